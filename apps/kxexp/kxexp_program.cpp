@@ -1,0 +1,90 @@
+#include "apps/kxexp/kxexp_program.h"
+
+#include "apps/kxexp/kxexp_settings.h"
+
+namespace kx {
+
+namespace {
+
+constexpr Placement at(int offset) { return {false, offset}; }
+constexpr Placement centred(int offset) { return {true, offset}; }
+
+std::vector<WindowSpec> kxexp_windows() {
+    return {
+        {"TForm1", " Kalix Exponentialfunktion", 0, 0, {}, {}},
+        {"TForm2", " xy-Punkt setzen", 309, 72, at(80), at(80)},
+        {"TForm3", " Punktform", 210, 109, at(80), at(80)},
+        {"TForm4", " Rechenknecht", 292, 116, at(500), at(80)},
+        {"Tform5", " Schraffur-Parameter", 216, 136, at(500), at(200)},
+        {"Tform6", " Grafik beschriften", 345, 128, at(140), at(170)},
+        {"TForm7", " Experiment mit Exponentialfunktionen", 488, 133, centred(0), centred(215)},
+        {"TForm8", " Zeichenfarbe", 360, 145, centred(200), centred(115)},
+        {"TForm10", " Achsenparallelen", 260, 85, centred(250), centred(30)},
+        {"TForm9", " Info", 233, 202, centred(0), centred(0)},
+        {"TForm92", " Hinweis", 311, 90, centred(250), centred(30)},
+        {"TForm91", " Hinweis", 311, 90, centred(250), centred(30)},
+    };
+}
+
+struct Button {
+    const char* name;
+    int left;
+    const char* hint;
+    const char* icon;
+    bool grouped;
+    bool raised_by_k;
+    int width = 26;
+    const char* caption = "";
+};
+
+std::vector<ToolButtonSpec> kxexp_tool_buttons() {
+    const Button buttons[] = {
+        {"knopf01", 2, "Standardkoordinateneinstellungen", "standard_view", false, true},
+        {"knopf02", 28, "Zoom x 2", "zoom_in", false, true},
+        {"knopf03", 54, "Zoom x 0,5", "zoom_out", false, true},
+        {"knopf04", 90, "Farben festlegen", "colours", false, false},
+        {"knopf05", 116, "Zeichenfläche löschen", "clear", false, true},
+        {"knopf06", 142, "Radiergummi EIN/AUS", "eraser", true, true},
+        {"knopf07", 168, "Punkt setzen EIN/AUS", "point", true, true},
+        {"knopf08", 194, "Punkt durch Angabe seiner Koordinaten setzen", "xy_point", true, false},
+        {"knopf09", 220, "Linien zeichnen EIN/AUS", "line", true, true},
+        {"knopf10", 246, "Achsenparallelen darstellen ", "parallels", true, false},
+        {"knopf11", 272, "Grafik beschriften EIN/AUS", "label", true, true},
+        {"knopf12", 298, "Flächen schraffieren EIN/AUS", "hatch", true, true},
+        {"knopf13", 334, "Grafikbereich drucken", "print", false, true},
+        {"knopf14", 360, "Rechenknecht", "calculator", true, true},
+        {"knopf15", 386, "aktuelle Zeichenaktion beenden", "end_action", true, false},
+        {"knopf19", 412, "Programmende", "program_end", true, true},
+        {"knopf20", 448, "Zeichenoptionen", "", false, true, 58, "&Optionen"},
+        {"knopf21", 506, "Verlags-Informationen", "", false, false, 38, "&Info"},
+    };
+    std::vector<ToolButtonSpec> specs;
+    for (const Button& b : buttons)
+        specs.push_back({b.name, b.left, b.width, QString::fromUtf8(b.hint), QString::fromUtf8(b.caption),
+                         b.icon, b.grouped, b.raised_by_k});
+    return specs;
+}
+
+} // namespace
+
+const ProgramDescription& kxexp_program() {
+    static const ProgramDescription program = [] {
+        ProgramDescription p;
+        p.name = "kxexp";
+        p.app_title = "Kalix Exponentialfunktion";
+        p.precision = RealPrecision::Extended;
+        p.windows = kxexp_windows();
+        p.tool_buttons = kxexp_tool_buttons();
+        p.tool_separators = {84, 328, 442};
+        p.surface_height_offset = 133;
+        p.quit_title = " Programmende Kalix Exponentialfunktion";
+        p.quit_line1 = "wollen Sie die Arbeit mit dem Modul";
+        p.quit_line2 = "Kalix Exponentialfunktion beenden?";
+        p.settings_file_name = "KXEXP.INI";
+        p.settings = &kxexp_settings_layout();
+        return p;
+    }();
+    return program;
+}
+
+} // namespace kx

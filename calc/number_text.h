@@ -1,0 +1,28 @@
+#pragma once
+// The calculator's result text: at most 15 characters, 11 decimals, trailing
+// zeros removed, values just below a whole number snapped to it.
+
+#include "calc/evaluator.h"
+
+#include <string>
+#include <string_view>
+
+namespace kx {
+
+inline constexpr std::string_view calc_error_text = "ERROR";
+inline constexpr long double calc_result_limit = 1e100L; // larger results show the error text
+
+// Text of a number in, text of at most 15 characters out; "0" for a text that
+// is no number. A value whose whole-number part alone needs more than 15
+// characters (from 1e15 up, from -1e14 down) is written with an exponent,
+// such as "1.2345678901E20", rather than cut.
+std::string calc_number_text(std::string_view text);
+
+// The value written with 12 decimals, through calc_number_text.
+std::string calc_value_text(long double value);
+
+// What the result field shows after an evaluation: the value text, or the
+// error text for a failed evaluation or a value beyond calc_result_limit.
+std::string calc_result_text(const Evaluation& evaluation);
+
+} // namespace kx

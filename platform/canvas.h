@@ -1,0 +1,96 @@
+#pragma once
+// Raster drawing over a QImage with the pixel rules the pictures rely on:
+// lines paint their start pixel and not their end pixel, rectangles and
+// ellipses leave out their right and bottom edge, nothing is anti-aliased,
+// and the not-xor pen restores the picture when a figure is drawn twice.
+
+#include <QImage>
+#include <QPoint>
+#include <QRgb>
+#include <QString>
+#include <span>
+
+namespace kx {
+
+class FigureMask;
+
+enum class PenStyle { Solid, Dash, Dot, DashDot, DashDotDot };
+enum class PenMode { Copy, NotXor };
+
+// Solid fills; the hatch styles paint only their lines and leave the pixels
+// between them untouched. Clear paints nothing.
+enum class BrushStyle { Solid, FDiagonal, BDiagonal, Horizontal, Vertical, Cross, DiagCross, Clear };
+
+struct Pen {
+    QRgb colour = qRgb(0, 0, 0);
+    int width = 1; // 1..5 pixels; dashed and dotted styles draw solid above 1
+    PenStyle style = PenStyle::Solid;
+    PenMode mode = PenMode::Copy;
+};
+
+struct Brush {
+    QRgb colour = qRgb(255, 255, 255);
+    BrushStyle style = BrushStyle::Solid;
+};
+
+// A font as the pictures name it ("MS Sans Serif", "MS Serif", "Arial"),
+// mapped to an installed family; size in points at 96 dpi.
+struct Font {
+    QString name = QStringLiteral("MS Sans Serif");
+    int size_pt = 8;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    QRgb colour = qRgb(0, 0, 0);
+};
+
+// A bitmap with its drawing state. A new bitmap is white.
+class Canvas {
+  public:
+    Canvas(int width, int height);
+
+    int width() const { return image_.width(); }
+    int height() const { return image_.height(); }
+    const QImage& image() const { return image_; }
+    QImage& image() { return image_; }
+
+    Pen pen;
+    Brush brush;
+    Font font;
+
+    void move_to(int x, int y);
+    void line_to(int x, int y);
+    QPoint pen_pos() const { return pos_; }
+
+    void rectangle(int x1, int y1, int x2, int y2);
+    void ellipse(int x1, int y1, int x2, int y2);
+    void polygon(std::span<const QPoint> points);
+    void set_pixel(int x, int y, QRgb colour);
+    QRgb pixel(int x, int y) const;
+
+    // Text with its top-left corner at (x, y); on a solid brush the text cell
+    // is filled with the brush colour first.
+    void text_out(int x, int y, const QString& text);
+    int text_width(const QString& text) const;
+    int text_height() const;
+
+    // Fills with the brush the 4-connected area around (x, y) whose pixels
+    // have exactly `colour`.
+    void flood_fill(int x, int y, QRgb colour);
+
+    // Copies a w x h block of `source` at (sx, sy) to (x, y) unchanged.
+    void copy_from(int x, int y, int w, int h, const Canvas& source, int sx, int sy);
+
+  private:
+    // Whether there is a bitmap to draw on, in Format_RGB32.
+    bool prepare();
+    void paint(const FigureMask& mask);
+
+    QImage image_;
+    QPoint pos_{0, 0};
+};
+
+// The installed family that stands for a font name of the pictures.
+QString installed_family(const QString& name);
+
+} // namespace kx

@@ -1,0 +1,27 @@
+#pragma once
+// Small services of the window system.
+
+class QWidget;
+class QString;
+
+namespace kx {
+
+// The system's default sound.
+void beep();
+
+// Waits n milliseconds while window messages keep being processed.
+void pause_ms(int n);
+
+// Caption or short German name for screen readers, and the hint as tooltip
+// and accessible description.
+void describe_control(QWidget* control, const QString& name, const QString& hint);
+
+} // namespace kx
+
+namespace kx {
+
+// The application-wide cursor.
+enum class AppCursor { Arrow, Hourglass };
+void set_app_cursor(AppCursor cursor);
+
+} // namespace kx

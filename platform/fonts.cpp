@@ -1,0 +1,62 @@
+#include "platform/fonts.h"
+
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QStringList>
+#include <algorithm>
+#include <cmath>
+
+namespace kx {
+
+namespace {
+
+// Liberation fonts (fonts-liberation2) have the metrics of Arial and Times
+// New Roman; DejaVu (fonts-dejavu-core) is the fallback.
+const QStringList sans_families{QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
+const QStringList serif_families{QStringLiteral("Liberation Serif"),
+                                 QStringLiteral("DejaVu Serif")};
+
+QStringList stand_ins(const QString& name) {
+    if (name.compare(QLatin1StringView("MS Serif"), Qt::CaseInsensitive) == 0)
+        return serif_families;
+    return sans_families;
+}
+
+} // namespace
+
+QString installed_family(const QString& name) {
+    QStringList candidates{name};
+    candidates += stand_ins(name);
+    if (!fonts_available())
+        return candidates.at(1); // the preferred stand-in, unchecked
+    // Exact family names only: fontconfig would also accept its aliases.
+    const QStringList installed = QFontDatabase::families();
+    for (const QString& candidate : candidates) {
+        const auto found = std::find_if(installed.begin(), installed.end(), [&](const QString& f) {
+            return f.compare(candidate, Qt::CaseInsensitive) == 0;
+        });
+        if (found != installed.end())
+            return *found;
+    }
+    return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+}
+
+int font_pixel_size(int size_pt) {
+    return static_cast<int>(std::lround(std::clamp(size_pt, 1, 1000) * 96.0 / 72.0));
+}
+
+QFont qt_font(const Font& font) {
+    QFont f(installed_family(font.name));
+    f.setPixelSize(font_pixel_size(font.size_pt));
+    f.setBold(font.bold);
+    f.setItalic(font.italic);
+    f.setUnderline(font.underline);
+    f.setStyleStrategy(QFont::NoAntialias);
+    return f;
+}
+
+bool fonts_available() {
+    return qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+}
+
+} // namespace kx

@@ -1,0 +1,23 @@
+#pragma once
+// Fonts of the pictures on the installed families. Sizes are points at 96
+// pixels per inch; the font is set by pixel size, so the screen's resolution
+// does not change the pictures.
+
+#include "platform/canvas.h"
+
+#include <QFont>
+
+namespace kx {
+
+// Character height in pixels of a font of size_pt points: 8 pt gives 11,
+// 6 pt 8, 10 pt 13, 20 pt 27. Sizes are taken as 1..1000 points.
+int font_pixel_size(int size_pt);
+
+// The font as drawn: installed family, pixel size, style, no anti-aliasing.
+QFont qt_font(const Font& font);
+
+// Fonts need the font database of a QGuiApplication; without one no text is
+// drawn or measured.
+bool fonts_available();
+
+} // namespace kx

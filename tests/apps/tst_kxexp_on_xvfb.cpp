@@ -1,0 +1,269 @@
+// Starts the real kxexp on the X server of DISPLAY (a 1024 x 768 Xvfb) and
+// checks its window and picture from outside: xwininfo for the geometry, a
+// grab of the root window for the pixels.
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const QString plot_caption = " Kalix Exponentialfunktion";
+constexpr QRgb black = 0xff000000;
+constexpr QRgb white = 0xffffffff;
+constexpr QRgb gray = 0xff808080;
+
+// A copy of the program in a folder of its own, so that its settings file
+// lands there.
+class InstalledProgram {
+  public:
+    InstalledProgram() {
+        binary_ = dir_.path() + "/kxexp";
+        QFile::copy(KXEXP_BINARY, binary_);
+    }
+    QString settings_file() const { return dir_.path() + "/KXEXP.INI"; }
+    void write_settings(const QByteArray& content) const {
+        QFile file(settings_file());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+
+    void start() {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "xcb");
+        env.insert("ASAN_OPTIONS", "detect_leaks=0");
+        process_.setProcessEnvironment(env);
+        process_.setProcessChannelMode(QProcess::ForwardedChannels);
+        process_.start(binary_, {});
+        QVERIFY(process_.waitForStarted());
+    }
+
+    // Asks the program to end the regular way and waits for it.
+    bool stop() {
+        process_.terminate();
+        return wait_for_end();
+    }
+    bool wait_for_end() {
+        return process_.waitForFinished(20000) && process_.exitStatus() == QProcess::NormalExit &&
+               process_.exitCode() == 0;
+    }
+
+    ~InstalledProgram() {
+        if (process_.state() != QProcess::NotRunning) {
+            process_.kill();
+            process_.waitForFinished();
+        }
+    }
+
+  private:
+    QTemporaryDir dir_;
+    QString binary_;
+    QProcess process_;
+};
+
+// The window's outer rectangle on the screen as the X server reports it.
+QRect window_on_screen(const QString& name) {
+    QRegularExpression field("Absolute upper-left X:\\s+(-?\\d+).*Absolute upper-left Y:\\s+(-?\\d+).*"
+                             "Width:\\s+(\\d+).*Height:\\s+(\\d+)",
+                             QRegularExpression::DotMatchesEverythingOption);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        QProcess xwininfo;
+        xwininfo.start("xwininfo", {"-name", name});
+        xwininfo.waitForFinished();
+        const auto match = field.match(QString::fromUtf8(xwininfo.readAllStandardOutput()));
+        if (xwininfo.exitCode() == 0 && match.hasMatch())
+            return QRect(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt(),
+                         match.captured(4).toInt());
+        QTest::qWait(200);
+    }
+    return {};
+}
+
+// The screen once the program has drawn its picture (the plot box no longer white all over).
+QImage screen_when_drawn(QPoint probe, QRgb expected) {
+    QImage screen;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+        if (screen.pixel(probe) == expected)
+            return screen;
+        QTest::qWait(100);
+    }
+    return screen;
+}
+
+// Runs xdotool with the arguments; true when it succeeded.
+bool xdotool(const QStringList& arguments) {
+    QProcess tool;
+    tool.start("xdotool", arguments);
+    return tool.waitForFinished(10000) && tool.exitCode() == 0;
+}
+
+// A real click (XTEST) at a screen point.
+bool click_at(QPoint point) {
+    return xdotool({"mousemove", QString::number(point.x()), QString::number(point.y()), "click", "1"});
+}
+
+// Gives the keyboard focus to the named window and types a key there.
+bool key_in(const QString& window_name, const QString& key) {
+    return xdotool({"search", "--sync", "--onlyvisible", "--name", "^" + window_name + "$", "windowfocus",
+                    "--sync", "key", key});
+}
+
+bool window_shown(const QString& name) {
+    QProcess xwininfo;
+    xwininfo.start("xwininfo", {"-name", name});
+    xwininfo.waitForFinished();
+    return xwininfo.exitCode() == 0 && xwininfo.readAllStandardOutput().contains("IsViewable");
+}
+
+QImage grab_screen() {
+    return QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+bool column_is(const QImage& image, int x, int top, int bottom, QRgb colour) {
+    for (int y = top; y <= bottom; ++y)
+        if (image.pixel(x, y) != colour)
+            return false;
+    return true;
+}
+
+bool row_is(const QImage& image, int y, int left, int right, QRgb colour) {
+    for (int x = left; x <= right; ++x)
+        if (image.pixel(x, y) != colour)
+            return false;
+    return true;
+}
+
+} // namespace
+
+class KxexpOnXvfbTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase();
+    void standard_view_without_settings_file();
+    void view_from_a_settings_file();
+    void zoom_and_standard_view_change_the_picture();
+    void about_box_opens_and_closes();
+    void escape_and_enter_end_the_program();
+};
+
+void KxexpOnXvfbTest::initTestCase() {
+    QCOMPARE(QGuiApplication::platformName(), QString("xcb"));
+    QCOMPARE(QGuiApplication::primaryScreen()->geometry().size(), QSize(1024, 768));
+}
+
+void KxexpOnXvfbTest::standard_view_without_settings_file() {
+    InstalledProgram program;
+    program.start();
+    const QRect window = window_on_screen(plot_caption);
+    QCOMPARE(window, QRect(146, 95, 732, 578));
+
+    // The plot box sits at (4, 38) in the window and shows the surface from
+    // column 292 (the right end) and row 0. Surface 1000 x 635: origin (500, 317).
+    const QPoint box = window.topLeft() + QPoint(4, 38) - QPoint(292, 0);
+    const QImage screen = screen_when_drawn(box + QPoint(500, 317), black);
+    // y-axis down to the experiment window, which floats at (268, 532)
+    QVERIFY(column_is(screen, box.x() + 500, box.y() + 11, 531, black));
+    QVERIFY(row_is(screen, box.y() + 317, box.x() + 292, box.x() + 999 - 10, black)); // x-axis
+    // ticks: x = 1 at column 560, x = -1 at 439, y = 1 at row 253, y = -1 at 380
+    for (int column : {560, 439})
+        QVERIFY(column_is(screen, box.x() + column, box.y() + 317, box.y() + 321, black));
+    QCOMPARE(screen.pixel(box.x() + 561, box.y() + 320), white);
+    for (int row : {253, 380})
+        QVERIFY(row_is(screen, box.y() + row, box.x() + 496, box.x() + 500, black));
+    // grid dots in gray at the grid points off the axes
+    QCOMPARE(screen.pixel(box.x() + 560, box.y() + 253), gray);
+    QCOMPARE(screen.pixel(box.x() + 621, box.y() + 190), gray);
+    QCOMPARE(screen.pixel(box.x() + 561, box.y() + 253), white);
+
+    QVERIFY(program.stop());
+    QFile settings(program.settings_file());
+    QVERIFY(settings.open(QIODevice::ReadOnly));
+    const QByteArray content = settings.readAll();
+    QVERIFY(content.startsWith("KXEXP_V1.52\r\n\r\n\r\n-8.200\r\n8.200\r\n-5.000\r\n5.000\r\n"));
+    QCOMPARE(content.count("\r\n"), 38);
+}
+
+void KxexpOnXvfbTest::view_from_a_settings_file() {
+    InstalledProgram program;
+    // x from 2 to 12, y from -1 to 9: origin at column trunc(-2 * 100 + 0.5) = -199
+    // (no y-axis), row 635 - trunc(63.5 + 0.5) = 571; grid as lines (style 1)
+    QByteArray lines = "KXEXP_V1.52\r\nfrei 1\r\nfrei 2\r\n2.000\r\n12.000\r\n-1.000\r\n9.000\r\n3\r\n2\r\n"
+                       "1.000\r\n1.000\r\nEIN\r\n1\r\n";
+    program.write_settings(lines);
+    program.start();
+    const QRect window = window_on_screen(plot_caption);
+    QCOMPARE(window, QRect(146, 95, 732, 578));
+    const QPoint box = window.topLeft() + QPoint(4, 38) - QPoint(292, 0);
+    const QImage screen = screen_when_drawn(box + QPoint(300, 571), black);
+    QVERIFY(row_is(screen, box.y() + 571, box.x() + 292, box.x() + 980, black)); // x-axis
+    // silver grid line at x = 5: column trunc(-199 + 5 * 100) = 301, above the axis
+    QCOMPARE(screen.pixel(box.x() + 301, box.y() + 100), qRgb(192, 192, 192));
+    QCOMPARE(screen.pixel(box.x() + 350, box.y() + 100), white);
+
+    QVERIFY(program.stop());
+    QFile settings(program.settings_file());
+    QVERIFY(settings.open(QIODevice::ReadOnly));
+    const QByteArray content = settings.readAll();
+    QVERIFY(content.startsWith("KXEXP_V1.52\r\nfrei 1\r\nfrei 2\r\n2.000\r\n12.000\r\n-1.000\r\n9.000\r\n"));
+}
+
+// Tool bar buttons at (left + 13, 17) of the tool bar, which sits at (1, 0).
+QPoint tool_button(const QRect& window, int left, int width = 26) {
+    return window.topLeft() + QPoint(1 + left + width / 2, 4 + 13);
+}
+
+void KxexpOnXvfbTest::zoom_and_standard_view_change_the_picture() {
+    InstalledProgram program;
+    program.start();
+    const QRect window = window_on_screen(plot_caption);
+    const QPoint box = window.topLeft() + QPoint(4, 38) - QPoint(292, 0);
+    screen_when_drawn(box + QPoint(500, 317), black);
+    // zoom out: x from -16.4 to 16.4, ticks every 2.5: x = 2.5 at column trunc(2.5 * 1000 / 32.8 + 500) = 576
+    const QPoint tick_576 = box + QPoint(576, 319);
+    QCOMPARE(grab_screen().pixel(tick_576), white);
+    QVERIFY(click_at(tool_button(window, 54)));
+    QImage screen = screen_when_drawn(tick_576, black);
+    QVERIFY(column_is(screen, tick_576.x(), box.y() + 317, box.y() + 321, black));
+    QCOMPARE(screen.pixel(box + QPoint(560, 319)), white);
+    // the standard view brings back the ticks every 1 (column 560) and scrolls to the right end
+    QVERIFY(click_at(tool_button(window, 2)));
+    screen = screen_when_drawn(box + QPoint(560, 319), black);
+    QCOMPARE(screen.pixel(tick_576), white);
+    QVERIFY(column_is(screen, box.x() + 500, box.y() + 11, 531, black));
+    QVERIFY(program.stop());
+}
+
+void KxexpOnXvfbTest::about_box_opens_and_closes() {
+    InstalledProgram program;
+    program.start();
+    const QRect window = window_on_screen(plot_caption);
+    QVERIFY(!window_shown(" Info"));
+    QVERIFY(click_at(tool_button(window, 506, 38)));
+    QTRY_VERIFY(window_shown(" Info"));
+    QVERIFY(key_in(" Info", "space"));
+    QTRY_VERIFY(!window_shown(" Info"));
+    QVERIFY(program.stop());
+}
+
+void KxexpOnXvfbTest::escape_and_enter_end_the_program() {
+    InstalledProgram program;
+    program.start();
+    window_on_screen(plot_caption);
+    QVERIFY(key_in(plot_caption, "Escape"));
+    const QString question = " Programmende Kalix Exponentialfunktion";
+    QTRY_VERIFY(window_shown(question));
+    QVERIFY(key_in(question, "Return"));
+    QVERIFY(program.wait_for_end());
+    QFile settings(program.settings_file());
+    QVERIFY(settings.open(QIODevice::ReadOnly));
+    QCOMPARE(settings.readAll().count("\r\n"), 38);
+}
+
+QTEST_MAIN(KxexpOnXvfbTest)
+#include "tst_kxexp_on_xvfb.moc"

@@ -1,0 +1,194 @@
+// The calculator's number texts and the decimal conversion under them.
+
+#include "calc_test_support.h"
+
+#include "calc/decimal.h"
+#include "calc/number_text.h"
+
+#include <limits>
+#include <optional>
+
+class NumberTextTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void reads_decimal_data();
+    void reads_decimal();
+    void rejects_decimal_data();
+    void rejects_decimal();
+    void writes_fixed_data();
+    void writes_fixed();
+    void cleans_number_text_data();
+    void cleans_number_text();
+    void writes_value_text_data();
+    void writes_value_text();
+    void shows_result_data();
+    void shows_result();
+};
+
+void NumberTextTest::reads_decimal_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<long double>("value");
+
+    QTest::newRow("point number") << QByteArray("1.5") << 1.5L;
+    QTest::newRow("leading blanks") << QByteArray("  1.5") << 1.5L;
+    QTest::newRow("plus sign") << QByteArray("+2") << 2.0L;
+    QTest::newRow("minus sign") << QByteArray("-2") << -2.0L;
+    QTest::newRow("lone point") << QByteArray(".") << 0.0L;
+    QTest::newRow("point without decimals") << QByteArray("1.") << 1.0L;
+    QTest::newRow("point without whole digits") << QByteArray(".5") << 0.5L;
+    QTest::newRow("exponent") << QByteArray("1e3") << 1000.0L;
+    QTest::newRow("exponent after point") << QByteArray("1.E3") << 1000.0L;
+    QTest::newRow("exponent with plus") << QByteArray("1e+3") << 1000.0L;
+    QTest::newRow("exponent with minus") << QByteArray("-1e-3") << -0.001L;
+    QTest::newRow("too small reads as zero") << QByteArray("1e-5000") << 0.0L;
+    QTest::newRow("largest long double")
+        << QByteArray("1.18973149535723176502e4932") << std::numeric_limits<long double>::max();
+    QTest::newRow("full precision")
+        << QByteArray("3.14159265358979323851") << std::numbers::pi_v<long double>;
+}
+
+void NumberTextTest::reads_decimal() {
+    QFETCH(QByteArray, text);
+    QFETCH(long double, value);
+    const std::optional<long double> read = kx::read_decimal(calc_test::bytes(text));
+    QVERIFY(read);
+    QVERIFY2(*read == value, calc_test::text_of(*read).constData());
+}
+
+void NumberTextTest::rejects_decimal_data() {
+    QTest::addColumn<QByteArray>("text");
+
+    QTest::newRow("empty") << QByteArray("");
+    QTest::newRow("blanks") << QByteArray("  ");
+    QTest::newRow("lone plus") << QByteArray("+");
+    QTest::newRow("lone minus") << QByteArray("-");
+    QTest::newRow("exponent only") << QByteArray("e3");
+    QTest::newRow("exponent without digits") << QByteArray("1e");
+    QTest::newRow("exponent sign without digits") << QByteArray("1e+");
+    QTest::newRow("letters after the number") << QByteArray("1.5x");
+    QTest::newRow("trailing blank") << QByteArray("1 ");
+    QTest::newRow("comma") << QByteArray("1,5");
+    QTest::newRow("two points") << QByteArray("1.2.3");
+    QTest::newRow("too large") << QByteArray("1.e5000");
+    QTest::newRow("just above the largest") << QByteArray("1.2e4932");
+    QTest::newRow("error text") << QByteArray("ERROR");
+}
+
+void NumberTextTest::rejects_decimal() {
+    QFETCH(QByteArray, text);
+    QVERIFY(!kx::read_decimal(calc_test::bytes(text)));
+}
+
+void NumberTextTest::writes_fixed_data() {
+    QTest::addColumn<long double>("value");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<QByteArray>("text");
+
+    QTest::newRow("twelve decimals") << 1.0L / 3 << 12 << QByteArray("0.333333333333");
+    QTest::newRow("zeros kept") << 2.5L << 3 << QByteArray("2.500");
+    QTest::newRow("negative") << -0.125L << 2 << QByteArray("-0.12");
+    QTest::newRow("large whole part") << 1e20L << 2 << QByteArray("100000000000000000000.00");
+}
+
+void NumberTextTest::writes_fixed() {
+    QFETCH(long double, value);
+    QFETCH(int, decimals);
+    QFETCH(QByteArray, text);
+    QCOMPARE(QByteArray::fromStdString(kx::fixed_text(value, decimals)), text);
+}
+
+void NumberTextTest::cleans_number_text_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QByteArray>("cleaned");
+
+    QTest::newRow("one third") << QByteArray("0.333333333333") << QByteArray("0.33333333333");
+    QTest::newRow("two thirds rounds")
+        << QByteArray("0.666666666667") << QByteArray("0.66666666667");
+    QTest::newRow("trailing zeros removed") << QByteArray("2.500000000000") << QByteArray("2.5");
+    QTest::newRow("trailing point removed") << QByteArray("42.000000000000") << QByteArray("42");
+    QTest::newRow("snaps 5.9985 to 6") << QByteArray("5.998500000000") << QByteArray("6");
+    QTest::newRow("snaps 2.998 to 3") << QByteArray("2.998") << QByteArray("3");
+    QTest::newRow("snaps -1.998 to -2") << QByteArray("-1.998") << QByteArray("-2");
+    QTest::newRow("snaps 0.999 to 1") << QByteArray("0.999") << QByteArray("1");
+    QTest::newRow("no snap just above a whole number")
+        << QByteArray("3.001") << QByteArray("3.001");
+    QTest::newRow("no snap 0.004 below") << QByteArray("2.996") << QByteArray("2.996");
+    QTest::newRow("no snap toward zero") << QByteArray("-2.001") << QByteArray("-2.001");
+    QTest::newRow("tiny negative gives 0") << QByteArray("-0.000000000001") << QByteArray("0");
+    QTest::newRow("zero") << QByteArray("0.000000000000") << QByteArray("0");
+    QTest::newRow("error text gives 0") << QByteArray("ERROR") << QByteArray("0");
+    QTest::newRow("empty gives 0") << QByteArray("") << QByteArray("0");
+    QTest::newRow("cut to 15 before reading")
+        << QByteArray("1234567.123456789012") << QByteArray("1234567.1234567");
+    QTest::newRow("junk after 15 characters is cut off")
+        << QByteArray("123456789012345xyz") << QByteArray("123456789012345");
+    QTest::newRow("fifteen whole digits fit")
+        << QByteArray("123456789012345.000000000000") << QByteArray("123456789012345");
+    QTest::newRow("sixteen whole digits get an exponent")
+        << QByteArray("1234567890123456.000000000000") << QByteArray("1.2345678901E15");
+    QTest::newRow("exponent for 1e20")
+        << QByteArray("100000000000000000000.000000000000") << QByteArray("1E20");
+    QTest::newRow("exponent text in") << QByteArray("2.5e30") << QByteArray("2.5E30");
+    QTest::newRow("exponent for a large negative")
+        << QByteArray("-123456789012345.000000000000") << QByteArray("-1.23456789E14");
+}
+
+void NumberTextTest::cleans_number_text() {
+    QFETCH(QByteArray, text);
+    QFETCH(QByteArray, cleaned);
+    const std::string result = kx::calc_number_text(calc_test::bytes(text));
+    QCOMPARE(QByteArray::fromStdString(result), cleaned);
+    QVERIFY(result.size() <= 15);
+}
+
+void NumberTextTest::writes_value_text_data() {
+    QTest::addColumn<long double>("value");
+    QTest::addColumn<QByteArray>("text");
+
+    QTest::newRow("one third") << 1.0L / 3 << QByteArray("0.33333333333");
+    QTest::newRow("minus one third") << -1.0L / 3 << QByteArray("-0.33333333333");
+    QTest::newRow("ten quarters") << 2.5L << QByteArray("2.5");
+    QTest::newRow("just below one snaps") << 0.999999999999L << QByteArray("1");
+    QTest::newRow("below the last decimal") << 1e-12L << QByteArray("0");
+    QTest::newRow("small with decimals") << 1.5e-5L << QByteArray("0.000015");
+    QTest::newRow("largest without exponent")
+        << 999999999999999.0L << QByteArray("999999999999999");
+    QTest::newRow("1e15 gets an exponent") << 1e15L << QByteArray("1E15");
+    QTest::newRow("negative fourteen digits fit")
+        << -12345678901234.0L << QByteArray("-12345678901234");
+    QTest::newRow("1e100") << 1e100L << QByteArray("1E100");
+    QTest::newRow("minus 1e100") << -1e100L << QByteArray("-1E100");
+    QTest::newRow("rounded mantissa") << 2.0L / 3 * 1e20L << QByteArray("6.6666666667E19");
+}
+
+void NumberTextTest::writes_value_text() {
+    QFETCH(long double, value);
+    QFETCH(QByteArray, text);
+    QCOMPARE(QByteArray::fromStdString(kx::calc_value_text(value)), text);
+}
+
+void NumberTextTest::shows_result_data() {
+    QTest::addColumn<long double>("value");
+    QTest::addColumn<int>("error_sum");
+    QTest::addColumn<QByteArray>("shown");
+
+    const long double infinity = std::numeric_limits<long double>::infinity();
+    QTest::newRow("value") << 0.5L << 0 << QByteArray("0.5");
+    QTest::newRow("fault") << 1.0L << 5 << QByteArray("ERROR");
+    QTest::newRow("at the limit") << 1e100L << 0 << QByteArray("1E100");
+    QTest::newRow("beyond the limit") << 1.0000001e100L << 0 << QByteArray("ERROR");
+    QTest::newRow("beyond the negative limit") << -1.0000001e100L << 0 << QByteArray("ERROR");
+    QTest::newRow("infinite") << infinity << 0 << QByteArray("ERROR");
+    QTest::newRow("NaN") << std::numeric_limits<long double>::quiet_NaN() << 0
+                         << QByteArray("ERROR");
+}
+
+void NumberTextTest::shows_result() {
+    QFETCH(long double, value);
+    QFETCH(int, error_sum);
+    QFETCH(QByteArray, shown);
+    QCOMPARE(QByteArray::fromStdString(kx::calc_result_text({value, error_sum})), shown);
+}
+
+QTEST_APPLESS_MAIN(NumberTextTest)
+#include "tst_calc_number_text.moc"

@@ -1,0 +1,176 @@
+// Flood fill: the 4-connected area of exactly the given colour, filled with
+// the brush (hatch lines only), stopped by one-pixel diagonals, as large as a
+// whole 1900 x 1000 surface, and nothing for a start off the bitmap or on
+// another colour.
+
+#include "platform/canvas.h"
+#include "platform/canvas_art.h"
+
+#include <QtTest>
+#include <climits>
+
+using namespace kx;
+using namespace kx::test;
+
+class TestFloodFill : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void stops_at_any_other_colour();
+    void diagonal_line_stops_the_fill();
+    void hatch_paints_only_its_lines();
+    void filled_area_is_no_longer_that_colour();
+    void fills_the_whole_surface();
+    void fills_a_long_winding_area();
+    void nothing_happens_data();
+    void nothing_happens();
+};
+
+void TestFloodFill::stops_at_any_other_colour() {
+    // '?' is nearly white (254, 255, 255): a wall all the same.
+    Canvas canvas = canvas_from_art({
+        "..........",
+        "....#.....",
+        "....#.....",
+        "..........",
+        "....#.....",
+    });
+    canvas.set_pixel(4, 3, qRgb(254, 255, 255));
+    canvas.brush.colour = red;
+    canvas.flood_fill(1, 1, white);
+    const QStringList expected{
+        "RRRRRRRRRR", //
+        "RRRR#RRRRR", //
+        "RRRR#RRRRR", //
+        "RRRR?RRRRR", //
+        "RRRR#RRRRR", //
+    };
+    QCOMPARE(art(canvas), expected);
+
+    Canvas walled = canvas_from_art({
+        "....#.....",
+        "....#.....",
+        "....?.....",
+        "....#.....",
+    });
+    walled.set_pixel(4, 2, qRgb(254, 255, 255));
+    walled.brush.colour = red;
+    walled.flood_fill(8, 1, white);
+    const QStringList right_only{
+        "....#RRRRR", //
+        "....#RRRRR", //
+        "....?RRRRR", //
+        "....#RRRRR", //
+    };
+    QCOMPARE(art(walled), right_only);
+}
+
+void TestFloodFill::diagonal_line_stops_the_fill() {
+    Canvas canvas(8, 8);
+    canvas.move_to(0, 0);
+    canvas.line_to(8, 8);
+    canvas.brush.colour = red;
+    canvas.flood_fill(0, 7, white);
+    const QStringList expected{
+        "#.......", //
+        "R#......", //
+        "RR#.....", //
+        "RRR#....", //
+        "RRRR#...", //
+        "RRRRR#..", //
+        "RRRRRR#.", //
+        "RRRRRRR#", //
+    };
+    QCOMPARE(art(canvas), expected);
+}
+
+void TestFloodFill::hatch_paints_only_its_lines() {
+    // A frame keeps the fill inside; the hatch lines follow the bitmap grid
+    // (row 3 and 11 for horizontal lines).
+    Canvas canvas(16, 14);
+    canvas.rectangle(0, 0, 16, 14);
+    canvas.brush = Brush{blue, BrushStyle::Horizontal};
+    canvas.flood_fill(5, 5, white);
+    for (int y = 1; y < 13; ++y)
+        for (int x = 1; x < 15; ++x)
+            QCOMPARE(canvas.pixel(x, y), y == 3 || y == 11 ? blue : white);
+
+    // A second fill from a white stripe fills only that stripe.
+    canvas.brush = Brush{red, BrushStyle::Solid};
+    canvas.flood_fill(5, 6, white);
+    for (int y = 1; y < 13; ++y)
+        for (int x = 1; x < 15; ++x)
+            QCOMPARE(canvas.pixel(x, y), y == 3 || y == 11 ? blue : y > 3 && y < 11 ? red : white);
+
+    Canvas diagonal(8, 8);
+    diagonal.brush = Brush{blue, BrushStyle::FDiagonal};
+    diagonal.flood_fill(3, 0, white);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            QCOMPARE(diagonal.pixel(x, y), x == y ? blue : white);
+}
+
+void TestFloodFill::filled_area_is_no_longer_that_colour() {
+    Canvas canvas(6, 4);
+    canvas.brush.colour = red;
+    canvas.flood_fill(2, 2, white);
+    QCOMPARE(count_colour(canvas, red), 24);
+    canvas.brush.colour = blue;
+    canvas.flood_fill(2, 2, white);
+    QCOMPARE(count_colour(canvas, red), 24);
+    // Filling red with blue by naming red works.
+    canvas.flood_fill(5, 3, red);
+    QCOMPARE(count_colour(canvas, blue), 24);
+}
+
+void TestFloodFill::fills_the_whole_surface() {
+    Canvas canvas(1900, 1000);
+    canvas.brush.colour = red;
+    canvas.flood_fill(950, 500, white);
+    QCOMPARE(count_colour(canvas, red), 1900 * 1000);
+}
+
+void TestFloodFill::fills_a_long_winding_area() {
+    // Walls in every other column, open alternately at the top and at the
+    // bottom: one path of about 950 x 1000 pixels that turns 950 times.
+    Canvas canvas(1900, 1000);
+    for (int x = 1; x < 1900; x += 2) {
+        const bool open_at_top = (x / 2) % 2 == 1;
+        canvas.move_to(x, open_at_top ? 1 : 0);
+        canvas.line_to(x, open_at_top ? 1000 : 999);
+    }
+    const int walls = count_colour(canvas, black);
+    canvas.brush.colour = red;
+    canvas.flood_fill(0, 0, white);
+    QCOMPARE(count_colour(canvas, red), 1900 * 1000 - walls);
+    QCOMPARE(canvas.pixel(1898, 999), red);
+}
+
+void TestFloodFill::nothing_happens_data() {
+    QTest::addColumn<QPoint>("start");
+    QTest::addColumn<QRgb>("colour");
+    QTest::addColumn<bool>("clear_brush");
+    QTest::newRow("start left of the bitmap") << QPoint(-1, 2) << white << false;
+    QTest::newRow("start right of the bitmap") << QPoint(8, 2) << white << false;
+    QTest::newRow("start above the bitmap") << QPoint(3, -1) << white << false;
+    QTest::newRow("start below the bitmap") << QPoint(3, 6) << white << false;
+    QTest::newRow("start far away") << QPoint(INT_MIN, INT_MAX) << white << false;
+    QTest::newRow("start on another colour") << QPoint(3, 2) << white << false;
+    QTest::newRow("colour nowhere in the picture") << QPoint(0, 0) << green << false;
+    QTest::newRow("clear brush") << QPoint(0, 0) << white << true;
+}
+
+void TestFloodFill::nothing_happens() {
+    QFETCH(QPoint, start);
+    QFETCH(QRgb, colour);
+    QFETCH(bool, clear_brush);
+    Canvas canvas(8, 6);
+    canvas.set_pixel(3, 2, black);
+    canvas.brush = Brush{red, clear_brush ? BrushStyle::Clear : BrushStyle::Solid};
+    const QImage before = canvas.image().copy();
+    canvas.flood_fill(start.x(), start.y(), colour);
+    QVERIFY(canvas.image() == before);
+}
+
+QTEST_APPLESS_MAIN(TestFloodFill)
+#include "tst_flood_fill.moc"

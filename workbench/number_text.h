@@ -1,0 +1,33 @@
+#pragma once
+// Number texts of the entry fields and the settings file. Texts are bytes in
+// Windows-1252; numbers always use '.', whatever the locale.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kx {
+
+// A real number: leading blanks, an optional sign, digits with an optional
+// point and more digits (either group may be empty, a lone point is 0), then
+// optionally E or e, an optional sign and at least one digit. Nothing may
+// follow. Values beyond the range of long double are not numbers.
+std::optional<long double> to_number(std::string_view text);
+// Integers: optional blanks and sign, digits.
+std::optional<long> to_whole_number(std::string_view text);
+// Fixed-point with '.', always; blanks on the left up to min_width.
+std::string format_fixed(long double value, int decimals, int min_width = 0);
+// A computed number text (at most 15 characters) made short: 2.9996 gives 3,
+// 1.000 gives 1, -0.500 gives -0.5; anything that is not a number gives 0.
+std::string clean_number_text(const std::string& text);
+// Cut to 100 characters; a..z and the umlauts ä ö ü to upper case.
+std::string upper_text(const std::string& text);
+// Cut to n characters (at most 100) or fill up with `fill`: on the right for
+// side 0, on the left for side 1; any other side counts as 0.
+std::string pad_text(const std::string& text, char fill, int n, int side);
+
+// The value of the longest leading part of text that is a number, 0 when there
+// is none ("2000x" gives 2000). Beyond the range of long double: +-infinity.
+long double leading_number_value(std::string_view text);
+
+} // namespace kx

@@ -1,0 +1,80 @@
+#pragma once
+// The lines of a settings file as one table that both the reader and the
+// writer follow: per line the state field, how many characters the reader
+// takes, what it accepts and what it falls back on.
+
+#include "workbench/accepted_range.h"
+#include "workbench/state.h"
+
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace kx {
+
+// Where a line's value lives in the state, made from one generic lambda such
+// as [](auto& s) { return &s.view.xmin; } that serves both the reader
+// (changing the state) and the writer (reading a const state).
+template <class T> struct StateField {
+    T* (*of)(WorkbenchState&) = nullptr;
+    const T* (*of_const)(const WorkbenchState&) = nullptr;
+
+    template <class Access> constexpr StateField(Access access) : of(access), of_const(access) {}
+
+    T& operator()(WorkbenchState& state) const { return *of(state); }
+    const T& operator()(const WorkbenchState& state) const { return *of_const(state); }
+};
+
+// Any text; stored and written back byte for byte.
+struct FreeTextLine {
+    StateField<Text> field;
+    int chars_read;
+};
+
+// A real written with three decimals (-8.2 as -8.200).
+struct FixedPointLine {
+    StateField<Real> field;
+    int chars_read;
+    AcceptedRange accepted;
+    long double fallback;
+};
+
+// A whole number written in plain decimal.
+struct WholeNumberLine {
+    StateField<int> field;
+    int chars_read;
+    AcceptedRange accepted;
+    int fallback;
+};
+
+// "EIN" for true, "AUS" for false, compared case-sensitively.
+struct OnOffLine {
+    StateField<bool> field;
+    int chars_read;
+    bool fallback;
+};
+
+// The saved text of an entry field: accepted when its first chars_read
+// characters are a number within the range; those characters are stored.
+struct FieldTextLine {
+    StateField<Text> field;
+    int chars_read;
+    AcceptedRange accepted;
+    std::string_view fallback;
+};
+
+struct SettingsLine {
+    int line; // 1-based line of the file
+    std::variant<FreeTextLine, FixedPointLine, WholeNumberLine, OnOffLine, FieldTextLine> content;
+};
+
+struct SettingsLayout {
+    std::vector<std::string> accepted_tags; // line 1 must be one of them exactly
+    std::string written_tag;
+    int tag_chars_read = 80;
+    int line_count = 0;
+    std::vector<SettingsLine> lines; // lines 2 .. line_count, in order
+};
+
+} // namespace kx

@@ -1,0 +1,78 @@
+#include "workbench/settings_lines.h"
+
+#include <algorithm>
+
+namespace kx {
+
+namespace {
+
+// One line being collected: its first bytes and its full length, so that a
+// CR counts as part of the line end only when it stands right before the LF.
+class LineCollector {
+  public:
+    explicit LineCollector(std::size_t max_chars) : max_chars_(max_chars) {}
+
+    void add(char byte) {
+        if (kept_.size() <= max_chars_)
+            kept_ += byte;
+        ++length_;
+    }
+
+    bool empty() const { return length_ == 0; }
+
+    std::string finish() {
+        const bool ends_in_cr = length_ == kept_.size() && !kept_.empty() && kept_.back() == '\r';
+        if (ends_in_cr)
+            kept_.pop_back();
+        kept_.resize(std::min(kept_.size(), max_chars_));
+        std::string line = std::move(kept_);
+        kept_.clear();
+        length_ = 0;
+        return line;
+    }
+
+  private:
+    std::size_t max_chars_;
+    std::string kept_; // at most max_chars + 1 bytes: one more to see a final CR
+    std::size_t length_ = 0;
+};
+
+} // namespace
+
+std::optional<std::vector<std::string>> read_lines(QIODevice& device, int count,
+                                                   std::size_t max_chars) {
+    const std::size_t wanted = static_cast<std::size_t>(std::max(count, 0));
+    std::vector<std::string> lines;
+    LineCollector line(max_chars);
+    char chunk[4096];
+    while (lines.size() < wanted) {
+        const qint64 got = device.read(chunk, sizeof chunk);
+        if (got < 0)
+            return std::nullopt;
+        if (got == 0)
+            break;
+        for (qint64 i = 0; i < got && lines.size() < wanted; ++i) {
+            if (chunk[i] == '\n')
+                lines.push_back(line.finish());
+            else
+                line.add(chunk[i]);
+        }
+    }
+    if (lines.size() < wanted && !line.empty())
+        lines.push_back(line.finish());
+    lines.resize(wanted);
+    return lines;
+}
+
+QByteArray crlf_lines(const std::vector<std::string>& lines) {
+    QByteArray bytes;
+    for (const std::string& line : lines) {
+        QByteArray one(line.data(), static_cast<qsizetype>(line.size()));
+        one.replace('\n', ' ');
+        bytes += one;
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
+} // namespace kx

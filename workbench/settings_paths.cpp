@@ -1,0 +1,41 @@
+#include "workbench/settings_paths.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace kx {
+
+namespace {
+
+QString file_in(const QString& dir, const QString& file_name) {
+    return QDir::cleanPath(dir + QLatin1Char('/') + file_name);
+}
+
+} // namespace
+
+SettingsPaths settings_paths(const SettingsPlace& place) {
+    const QString beside_program = file_in(place.program_dir, place.file_name);
+    if (place.program_dir_writable)
+        return {beside_program, beside_program};
+    const QString in_config = file_in(place.config_dir, place.file_name);
+    return {place.config_file_exists ? in_config : beside_program, in_config};
+}
+
+QString user_settings_dir() {
+    return file_in(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation),
+                   QStringLiteral("kalix"));
+}
+
+SettingsPaths settings_paths_for(const QString& program_dir, const QString& file_name) {
+    const QFileInfo dir(program_dir.isEmpty() ? QStringLiteral("/") : program_dir);
+    SettingsPlace place;
+    place.program_dir = program_dir;
+    place.config_dir = user_settings_dir();
+    place.file_name = file_name;
+    place.program_dir_writable = dir.isDir() && dir.isWritable();
+    place.config_file_exists = QFileInfo::exists(file_in(place.config_dir, file_name));
+    return settings_paths(place);
+}
+
+} // namespace kx

@@ -1,0 +1,24 @@
+#pragma once
+// What the plot window asks of each program's experiment window (TForm7).
+
+#include "workbench/ui/tool_window.h"
+
+namespace kx {
+
+class ExperimentWindow : public ToolWindow {
+    Q_OBJECT
+  public:
+    using ToolWindow::ToolWindow;
+
+    // The drawing was cleared: stop the experiment, forget the temporary
+    // curve and marker, take the graph colour again, disable the parameters.
+    virtual void reset_after_clearing() = 0;
+    // The view changed and the picture was cleared: enable the window and
+    // re-apply the first slider.
+    virtual void after_view_change() = 0;
+    // Whether the screen point lies on one of the parameter sliders; a wheel
+    // turned there belongs to the experiment window.
+    virtual bool slider_at(QPoint global_position) const = 0;
+};
+
+} // namespace kx

@@ -1,0 +1,17 @@
+#include "workbench/ui/paint_box.h"
+
+#include <QPainter>
+
+namespace kx {
+
+PaintBox::PaintBox(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+}
+
+void PaintBox::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    emit paint_requested(painter);
+}
+
+} // namespace kx

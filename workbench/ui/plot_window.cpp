@@ -1,0 +1,366 @@
+#include "workbench/ui/plot_window.h"
+
+#include "platform/controls/system.h"
+#include "workbench/axes.h"
+#include "workbench/cp1252.h"
+#include "workbench/number_text.h"
+#include "workbench/settings.h"
+#include "workbench/settings_paths.h"
+#include "workbench/surface.h"
+#include "workbench/ui/cursors.h"
+#include "workbench/ui/experiment_window.h"
+#include "workbench/ui/paint_box.h"
+#include "workbench/ui/tool_icons.h"
+#include "workbench/ui/tool_window.h"
+
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QPainter>
+#include <QShortcut>
+
+namespace kx {
+
+namespace {
+
+constexpr int tool_button_top = 4;
+constexpr int tool_button_size = 26;
+constexpr int initial_punkt_pos_width = 121;
+
+QFont status_font() {
+    QFont font(installed_family("MS Sans Serif"));
+    font.setPixelSize(11);
+    font.setStyleStrategy(QFont::NoAntialias);
+    return font;
+}
+
+QLabel* status_panel(QWidget* parent, const char* name, const QString& accessible_name,
+                     const QString& text) {
+    auto* panel = new QLabel(text, parent);
+    panel->setObjectName(name);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panel->setFont(status_font());
+    describe_control(panel, accessible_name, {});
+    return panel;
+}
+
+} // namespace
+
+TForm1::TForm1(WorkbenchState& state, const ProgramDescription& program, const StartContext& context)
+    : QWidget(nullptr), state_(state), program_(program) {
+    setObjectName(program.windows.front().class_name);
+    setWindowTitle(program.windows.front().caption);
+    describe_control(this, program.windows.front().caption.trimmed(), {});
+    create_controls();
+    create_options_menu();
+    connect_tool_bar();
+    bild_init(context);
+}
+
+void TForm1::create_controls() {
+    panel2_ = new QFrame(this);
+    panel2_->setObjectName("Panel2");
+    panel2_->move(1, 0);
+    panel2_->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    describe_control(panel2_, "Werkzeugleiste", {});
+    create_tool_bar();
+
+    paint_box1_ = new PaintBox(this);
+    paint_box1_->setObjectName("PaintBox1");
+    describe_control(paint_box1_, "Zeichenfläche", {});
+    connect(paint_box1_, &PaintBox::paint_requested, this, &TForm1::paint_surface);
+    paint_box1_->installEventFilter(this);
+
+    scroll_bar1_ = new QScrollBar(Qt::Horizontal, this);
+    scroll_bar1_->setObjectName("ScrollBar1");
+    describe_control(scroll_bar1_, "Bildlauf waagerecht", "Graphbereich horizontal verschieben");
+    scroll_bar2_ = new QScrollBar(Qt::Vertical, this);
+    scroll_bar2_->setObjectName("ScrollBar2");
+    describe_control(scroll_bar2_, "Bildlauf senkrecht", "Graphbereich vertikal verschieben");
+    for (QScrollBar* bar : {scroll_bar1_, scroll_bar2_}) {
+        bar->setRange(0, 0);
+        bar->setSingleStep(5);
+        bar->setPageStep(20);
+        connect(bar, &QScrollBar::valueChanged, this, &TForm1::show_surface);
+        bar->installEventFilter(this);
+    }
+
+    panel3_ = new QFrame(this);
+    panel3_->setObjectName("Panel3");
+    describe_control(panel3_, "Ecke der Bildlaufleisten", {});
+
+    fuss_ = status_panel(this, "fuss", "Statuszeile", " Status: ok");
+    zwi_fuss_ = status_panel(this, "zwi_fuss", "Trennfeld", {});
+    punkt_pos_ = status_panel(this, "punkt_pos", "Mausposition", "0/0");
+    punkt_pos_->setAlignment(Qt::AlignCenter);
+    punkt_pos_->resize(initial_punkt_pos_width, status_height);
+}
+
+void TForm1::create_tool_bar() {
+    for (const ToolButtonSpec& spec : program_.tool_buttons) {
+        auto* button = new SpeedButton(panel2_);
+        button->setObjectName(spec.name);
+        button->setGeometry(spec.left, tool_button_top, spec.width, tool_button_size);
+        if (spec.caption.isEmpty()) {
+            button->setIcon(tool_icon(spec.icon));
+            button->setIconSize(QSize(20, 20));
+        } else {
+            button->setText(spec.caption);
+            button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        }
+        describe_control(button, spec.caption.isEmpty() ? spec.hint.trimmed() : spec.caption, spec.hint);
+        if (spec.grouped)
+            tool_group_.add(button);
+        buttons_[spec.name] = button;
+    }
+    for (int left : program_.tool_separators) {
+        auto* separator = new QFrame(panel2_);
+        separator->setFrameStyle(QFrame::VLine | QFrame::Sunken);
+        separator->setGeometry(left, tool_button_top, 2, tool_button_size);
+    }
+}
+
+SpeedButton* TForm1::button(const QString& name) const {
+    const auto found = buttons_.find(name);
+    return found == buttons_.end() ? nullptr : found->second;
+}
+
+void TForm1::set_tool_windows(std::vector<ToolWindow*> windows) { tool_windows_ = std::move(windows); }
+
+ToolWindow* TForm1::tool_window(const QString& class_name) const {
+    for (ToolWindow* window : tool_windows_)
+        if (window->objectName() == class_name)
+            return window;
+    return nullptr;
+}
+
+void TForm1::bild_init(const StartContext& context) {
+    set_app_cursor(AppCursor::Hourglass);
+    state_.program_dir = context.program_dir;
+    SettingsPlace place;
+    place.program_dir = context.program_dir;
+    place.config_dir = context.config_dir;
+    place.file_name = program_.settings_file_name;
+    place.program_dir_writable = context.program_dir_writable;
+    place.config_file_exists = QFileInfo::exists(context.config_dir + '/' + program_.settings_file_name);
+    const SettingsPaths paths = settings_paths(place);
+    settings_read_path_ = paths.read_path;
+    settings_write_path_ = paths.write_path;
+    if (!read_settings(*program_.settings, state_, settings_read_path_))
+        beep();
+
+    const QSize surface = surface_size(program_, context.screen);
+    state_.plot.surface.emplace(surface.width(), surface.height());
+    state_.box_patch.emplace(91, 21);
+
+    const QRect frame = initial_plot_frame(program_, context.screen);
+    move(frame.topLeft());
+    resize(frame.size());
+    layout_controls();
+    compute_scale(state_);
+    register_cursors();
+    koordinaten_zeichnen();
+    set_scroll_maxima();
+    scroll_bar1_->setValue(scroll_bar1_->maximum());
+    scroll_bar2_->setValue(scroll_bar2_->minimum());
+    koord_ausgeben_->setChecked(state_.show_point_coords);
+    hilfs_ausgeben_->setChecked(state_.show_guide_lines);
+    apply_k_switch(context.arguments);
+    set_app_cursor(AppCursor::Arrow);
+}
+
+void TForm1::create_options_menu() {
+    o_menu_ = new QMenu(this);
+    o_menu_->setObjectName("o_menu");
+    o_menu_->addAction("Punkt&form")->setObjectName("punkt_form");
+    koord_ausgeben_ = o_menu_->addAction("Punkt&koordinaten ausgeben");
+    koord_ausgeben_->setObjectName("koord_ausgeben");
+    koord_ausgeben_->setCheckable(true);
+    hilfs_ausgeben_ = o_menu_->addAction("&Hilfslinien ausgeben");
+    hilfs_ausgeben_->setObjectName("hilfs_ausgeben");
+    hilfs_ausgeben_->setCheckable(true);
+    o_menu_->addAction("Zeichen&farbe")->setObjectName("zeichen_farbe");
+    o_menu_->addAction("&Schraffur-Parameter")->setObjectName("schraffur_parameter");
+    for (const char* name : {"knopf20", "knopf21"}) {
+        SpeedButton* b = button(name);
+        b->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(b, &QWidget::customContextMenuRequested, this,
+                [this, b](QPoint at) { o_menu_->popup(b->mapToGlobal(at)); });
+    }
+}
+
+// Buttons whose tools are not built yet only go down and up again.
+void TForm1::connect_tool_bar() {
+    const std::map<QString, void (TForm1::*)()> handlers = {
+        {"knopf01", &TForm1::std_koord_werte}, {"knopf02", &TForm1::zoom_1},
+        {"knopf03", &TForm1::zoom_2},          {"knopf05", &TForm1::loeschen},
+        {"knopf15", &TForm1::ende},            {"knopf19", &TForm1::prog_ende},
+        {"knopf20", &TForm1::knopf20Click},    {"knopf21", &TForm1::info},
+    };
+    for (auto& [name, button] : buttons_) {
+        const auto handler = handlers.find(name);
+        if (handler != handlers.end())
+            connect(button, &QToolButton::clicked, this, handler->second);
+        else
+            connect(button, &QToolButton::clicked, button, [button = button] { button->set_down(false); });
+    }
+    auto* escape = new QShortcut(Qt::Key_Escape, this);
+    connect(escape, &QShortcut::activated, this, &TForm1::press_end_button);
+}
+
+void TForm1::knopf20Click() {
+    o_menu_->popup(frameGeometry().topLeft() + QPoint(438, 56));
+    release("knopf20");
+}
+
+ExperimentWindow* TForm1::experiment_window() const {
+    return qobject_cast<ExperimentWindow*>(tool_window("TForm7"));
+}
+
+void TForm1::loeschen() {
+    set_app_cursor(AppCursor::Hourglass);
+    if (any_mode_active())
+        end_active_mode();
+    koordinaten_zeichnen();
+    show_surface();
+    set_app_cursor(AppCursor::Arrow);
+    release("knopf05");
+    if (ExperimentWindow* experiment = experiment_window())
+        experiment->reset_after_clearing();
+}
+
+void TForm1::apply_k_switch(const QStringList& arguments) {
+    const bool k_switch = std::any_of(arguments.begin(), arguments.end(), [](const QString& argument) {
+        return upper_text(to_cp1252(argument)).substr(0, 10) == "/K";
+    });
+    if (!k_switch)
+        return;
+    panel2_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    for (const ToolButtonSpec& spec : program_.tool_buttons)
+        if (spec.raised_by_k)
+            button(spec.name)->set_flat(false);
+}
+
+void TForm1::koordinaten_zeichnen() {
+    const AxesDrawn result = kx::koordinaten_zeichnen(state_);
+    if (result.y_axis_visible) {
+        setAutoFillBackground(true);
+        QPalette background = palette();
+        background.setColor(QPalette::Window, Qt::white);
+        setPalette(background);
+    }
+}
+
+void TForm1::show_surface() {
+    update_scroll_offsets(state_.plot, paint_box1_->width(), paint_box1_->height(),
+                          {scroll_bar1_->value(), scroll_bar1_->maximum(), scroll_bar2_->value(),
+                           scroll_bar2_->maximum()});
+    paint_box1_->update();
+}
+
+// Where the plot box is larger than the surface it shows the window's background.
+void TForm1::paint_surface(QPainter& painter) {
+    update_scroll_offsets(state_.plot, paint_box1_->width(), paint_box1_->height(),
+                          {scroll_bar1_->value(), scroll_bar1_->maximum(), scroll_bar2_->value(),
+                           scroll_bar2_->maximum()});
+    painter.fillRect(paint_box1_->rect(), palette().color(QPalette::Window));
+    if (state_.plot.surface)
+        painter.drawImage(QPoint(0, 0), state_.plot.surface->image(),
+                          QRect(scroll_bar1_->value(), scroll_bar2_->value(), paint_box1_->width(),
+                                paint_box1_->height()));
+}
+
+void TForm1::layout_controls() {
+    const PlotControlsLayout l = plot_controls_layout(width(), height(), punkt_pos_->width());
+    paint_box1_->setGeometry(l.paint_box);
+    panel2_->resize(l.tool_bar.size());
+    fuss_->setGeometry(l.fuss);
+    punkt_pos_->setGeometry(l.punkt_pos);
+    zwi_fuss_->setGeometry(l.zwi_fuss);
+    scroll_bar1_->setGeometry(l.h_scroll);
+    scroll_bar2_->setGeometry(l.v_scroll);
+    panel3_->setGeometry(l.corner);
+}
+
+// A maximum that would be negative (a plot box larger than the surface) is 0.
+void TForm1::set_scroll_maxima() {
+    const Canvas& surface = *state_.plot.surface;
+    scroll_bar1_->setMaximum(std::max(0, surface.width() - paint_box1_->width()));
+    scroll_bar2_->setMaximum(std::max(0, surface.height() - paint_box1_->height()));
+}
+
+void TForm1::fenster_positionen() {
+    const QRect plot_frame = frameGeometry();
+    for (ToolWindow* window : tool_windows_)
+        window->place_beside(plot_frame);
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (event->spontaneous()) // shown again after being minimised
+        return;
+    fit_frame_to_outer_size();
+    form_show();
+}
+
+// The start size is the outer size; the window system adds its frame to the
+// client size, so the client shrinks by the frame once it is known, and the
+// view keeps starting at the right end of the surface.
+void TForm1::fit_frame_to_outer_size() {
+    if (frame_fitted_)
+        return;
+    frame_fitted_ = true;
+    const QSize extra = frameGeometry().size() - size();
+    if (extra == QSize(0, 0))
+        return;
+    resize(size() - extra);
+    scroll_bar1_->setValue(scroll_bar1_->maximum());
+}
+
+void TForm1::form_show() {
+    fenster_positionen();
+    for (auto& [name, button] : buttons_)
+        button->set_flat(false);
+    if (ToolWindow* experiment = tool_window("TForm7"))
+        experiment->show();
+}
+
+void TForm1::bildwerte() {
+    panel2_->setGeometry(1, 0, panel2_->width(), tool_bar_height);
+    fuss_->setGeometry(1, fuss_->y(), fuss_->width(), status_height);
+    set_app_cursor(AppCursor::Arrow);
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        bildwerte();
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    layout_controls();
+    if (state_.plot.surface)
+        set_scroll_maxima();
+}
+
+// A close request (close box, system menu, Alt+F4) takes the way of the end
+// button; the window closes once the question is answered with yes.
+void TForm1::closeEvent(QCloseEvent* event) {
+    if (!quit_confirmed_) {
+        event->ignore();
+        QMetaObject::invokeMethod(this, &TForm1::prog_ende, Qt::QueuedConnection);
+        return;
+    }
+    form_close();
+    event->accept();
+}
+
+void TForm1::form_close() {
+    set_app_cursor(AppCursor::Hourglass);
+    fuss_->setText(" Augenblick bitte ...");
+    fuss_->repaint();
+    write_settings(*program_.settings, state_, settings_write_path_);
+    set_app_cursor(AppCursor::Arrow);
+}
+
+} // namespace kx

@@ -1,0 +1,119 @@
+// Zoom, the standard view and the mouse wheel of the plot window.
+
+#include "platform/controls/system.h"
+#include "workbench/ui/experiment_window.h"
+#include "workbench/ui/plot_window.h"
+
+#include <QWheelEvent>
+
+namespace kx {
+
+namespace {
+
+constexpr int wheel_step = 10;
+constexpr int wheel_notch = 120; // angle delta of one notch
+
+void scale_view(ViewRange& view, Real factor) {
+    for (Real* value : {&view.xmin, &view.xmax, &view.grid_step_x, &view.ymin, &view.ymax, &view.grid_step_y})
+        *value *= factor;
+}
+
+bool lies_on(const QWidget* control, QPoint global_position) {
+    return control->isVisible() && control->rect().contains(control->mapFromGlobal(global_position));
+}
+
+} // namespace
+
+void TForm1::zoom_1() {
+    if (any_mode_active())
+        ende();
+    if (state_.view.xmax < 2) {
+        beep();
+        prompt_warning(QString::fromUtf8("weitere Vergrößerung nicht mehr möglich"), "", " Hinweis", 1, 1);
+        return;
+    }
+    scale_view(state_.view, Real(0.5));
+    enable_scroll_bars(true);
+    release("knopf02");
+    loeschen();
+    if (ExperimentWindow* experiment = experiment_window())
+        experiment->after_view_change();
+}
+
+void TForm1::zoom_2() {
+    if (any_mode_active())
+        ende();
+    if (state_.view.xmax > 10) {
+        beep();
+        prompt_warning("weitere Verkleinerung nicht mehr möglich", "", " Hinweis", 1, 1);
+        return;
+    }
+    scale_view(state_.view, Real(2));
+    enable_scroll_bars(false);
+    release("knopf03");
+    loeschen();
+    if (ExperimentWindow* experiment = experiment_window())
+        experiment->after_view_change();
+}
+
+void TForm1::std_koord_werte() {
+    if (any_mode_active())
+        ende();
+    state_.view = ViewRange{};
+    state_.scale_mode = 3;
+    state_.number_size = 2;
+    state_.grid_style = 5;
+    state_.grid_on = true;
+    scroll_bar1_->setValue(scroll_bar1_->maximum());
+    scroll_bar2_->setValue(scroll_bar2_->minimum());
+    enable_scroll_bars(false);
+    release("knopf01");
+    loeschen();
+    if (ExperimentWindow* experiment = experiment_window())
+        experiment->after_view_change();
+}
+
+// One notch moves the plot box's horizontal scroll bar when the pointer is on
+// it, else the vertical one, by 10 pixels, up to the ends.
+void TForm1::mouse_wheel(QPoint global_position, bool down) {
+    if (state_.line_in_progress)
+        return;
+    if (ExperimentWindow* experiment = experiment_window();
+        experiment && experiment->frameGeometry().contains(global_position)) {
+        if (experiment->isVisible() && experiment->slider_at(global_position)) {
+            experiment->raise();
+            experiment->activateWindow();
+        }
+        return;
+    }
+    if (state_.mode.line)
+        return;
+    QScrollBar* target = lies_on(scroll_bar1_, global_position) ? scroll_bar1_ : scroll_bar2_;
+    const int position = target->value();
+    if (down)
+        target->setValue(position < target->maximum() - wheel_step ? position + wheel_step : target->maximum());
+    else
+        target->setValue(position > target->minimum() + wheel_step ? position - wheel_step : target->minimum());
+}
+
+void TForm1::wheelEvent(QWheelEvent* event) {
+    wheel_delta_ += event->angleDelta().y();
+    while (std::abs(wheel_delta_) >= wheel_notch) {
+        const bool down = wheel_delta_ < 0;
+        wheel_delta_ += down ? wheel_notch : -wheel_notch;
+        mouse_wheel(event->globalPosition().toPoint(), down);
+    }
+    event->accept();
+}
+
+// The plot window handles the wheel for all its controls, the scroll bars
+// included, as its own wheel handler decides which bar moves.
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Wheel) {
+        wheelEvent(static_cast<QWheelEvent*>(event));
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace kx

@@ -1,0 +1,68 @@
+#include "workbench/ui/program_run.h"
+
+#include "platform/controls/termination.h"
+#include "workbench/os_version.h"
+#include "workbench/settings_paths.h"
+#include "workbench/ui/tool_window.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QScreen>
+#include <cstdio>
+
+namespace kx {
+
+namespace {
+
+bool library_matches(RealPrecision precision) {
+    return (precision == RealPrecision::Extended) == (sizeof(Real) == sizeof(long double));
+}
+
+} // namespace
+
+RunningProgram::RunningProgram(const ProgramDescription& program, const StartContext& context) {
+    init_workbench_state(state_);
+    detect_windows_version(state_);
+    plot_window_ = std::make_unique<TForm1>(state_, program, context);
+    std::vector<ToolWindow*> windows;
+    for (std::size_t i = 1; i < program.windows.size(); ++i) {
+        const WindowSpec& spec = program.windows[i];
+        windows.push_back(spec.make ? spec.make(spec, state_, *plot_window_)
+                                    : new ToolWindow(spec, plot_window_.get()));
+    }
+    plot_window_->set_tool_windows(std::move(windows));
+}
+
+RunningProgram::~RunningProgram() = default;
+
+ToolWindow* RunningProgram::window(const QString& class_name) const {
+    return plot_window_->tool_window(class_name);
+}
+
+StartContext machine_start_context(const QStringList& arguments) {
+    StartContext context;
+    context.screen = QGuiApplication::primaryScreen()->geometry().size();
+    context.arguments = arguments;
+    context.program_dir = QDir::cleanPath(QCoreApplication::applicationDirPath());
+    context.config_dir = user_settings_dir();
+    context.program_dir_writable = QFileInfo(context.program_dir).isWritable();
+    return context;
+}
+
+int run_program(const ProgramDescription& program, int argc, char** argv) {
+    QApplication app(argc, argv);
+    QCoreApplication::setApplicationName(program.name);
+    if (!library_matches(program.precision)) {
+        std::fprintf(stderr, "%s: mit der falschen Zahlengenauigkeit gebaut\n", qPrintable(program.name));
+        return 3;
+    }
+    QStringList arguments = QCoreApplication::arguments();
+    arguments.removeFirst();
+    RunningProgram running(program, machine_start_context(arguments));
+    on_termination_request([&running] { running.plot_window().end_program(); });
+    running.plot_window().show();
+    return app.exec();
+}
+
+} // namespace kx

@@ -1,0 +1,35 @@
+#pragma once
+// A running program: its state and its windows, created once in their order.
+
+#include "workbench/program.h"
+#include "workbench/state.h"
+#include "workbench/ui/plot_window.h"
+
+#include <memory>
+
+namespace kx {
+
+class ToolWindow;
+
+class RunningProgram {
+  public:
+    RunningProgram(const ProgramDescription& program, const StartContext& context);
+    ~RunningProgram();
+
+    WorkbenchState& state() { return state_; }
+    TForm1& plot_window() { return *plot_window_; }
+    ToolWindow* window(const QString& class_name) const;
+
+  private:
+    WorkbenchState state_;
+    std::unique_ptr<TForm1> plot_window_;
+};
+
+// The start context of this machine: the primary screen, the program's own
+// directory and the user's configuration directory.
+StartContext machine_start_context(const QStringList& arguments);
+
+// main() of each program.
+int run_program(const ProgramDescription& program, int argc, char** argv);
+
+} // namespace kx

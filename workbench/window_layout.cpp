@@ -1,0 +1,41 @@
+#include "workbench/window_layout.h"
+
+namespace kx {
+
+PlotControlsLayout plot_controls_layout(int width, int height, int punkt_pos_width) {
+    PlotControlsLayout l;
+    l.paint_box = QRect(paint_box_left, paint_box_top, width - 24, height - 86);
+    l.tool_bar = QRect(1, 0, width - 2, tool_bar_height);
+    l.fuss = QRect(1, height - 25, width - punkt_pos_width - 6, status_height);
+    l.punkt_pos = QRect(width - 124, l.fuss.top(), 124, status_height);
+    l.zwi_fuss = QRect(l.fuss.left() + l.fuss.width(), l.fuss.top(), zwi_fuss_width, status_height);
+    l.h_scroll = QRect(0, l.fuss.top() - 17, width - 16, scroll_thickness);
+    l.v_scroll = QRect(width - 16, l.tool_bar.height() + 2, v_scroll_width,
+                       height - l.fuss.height() - l.tool_bar.height() - 20);
+    l.corner = QRect(l.v_scroll.left(), l.h_scroll.top(), v_scroll_width, scroll_thickness);
+    return l;
+}
+
+namespace {
+// Integer division truncating toward zero, as C++ does.
+int place(const Placement& p, int plot_origin, int plot_extent, int size) {
+    return p.centred ? (plot_extent - size) / 2 + plot_origin + p.offset : plot_origin + p.offset;
+}
+} // namespace
+
+QRect window_position(const WindowSpec& spec, const QRect& plot_frame) {
+    return QRect(place(spec.left, plot_frame.left(), plot_frame.width(), spec.width),
+                 place(spec.top, plot_frame.top(), plot_frame.height(), spec.height), spec.width,
+                 spec.height);
+}
+
+QRect initial_plot_frame(const ProgramDescription& program, QSize screen) {
+    return QRect((screen.width() - program.plot_width) / 2, (screen.height() - program.plot_height) / 2,
+                 program.plot_width, program.plot_height);
+}
+
+QSize surface_size(const ProgramDescription& program, QSize screen) {
+    return QSize(screen.width() - 24, screen.height() - program.surface_height_offset);
+}
+
+} // namespace kx
