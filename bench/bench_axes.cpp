@@ -73,12 +73,25 @@ constexpr int repetitions = 15;
 } // namespace
 
 // Argument: grid_style, 5 dots (the standard view), 1 solid lines.
-BENCHMARK(koordinaten_zeichnen)->Arg(5)->Arg(1)->Repetitions(repetitions)->ReportAggregatesOnly(true)
+BENCHMARK(koordinaten_zeichnen)
+    ->Arg(5)
+    ->Arg(1)
+    ->Repetitions(repetitions)
+    ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK(show_surface_copy)->Repetitions(repetitions)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
-BENCHMARK(redraw_and_show)->Arg(5)->Arg(1)->Repetitions(repetitions)->ReportAggregatesOnly(true)
+BENCHMARK(show_surface_copy)
+    ->Repetitions(repetitions)
+    ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK(reference_surface_fill)->Repetitions(repetitions)->ReportAggregatesOnly(true)
+BENCHMARK(redraw_and_show)
+    ->Arg(5)
+    ->Arg(1)
+    ->Repetitions(repetitions)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(reference_surface_fill)
+    ->Repetitions(repetitions)
+    ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMicrosecond);
 
 // Text needs the font database of a QGuiApplication; no screen is needed.

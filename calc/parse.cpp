@@ -1,9 +1,9 @@
 #include "calc/characters.h"
 #include "calc/constants.h"
-#include "calc/decimal.h"
 #include "calc/dialect_rules.h"
 #include "calc/evaluator.h"
 #include "calc/scanner.h"
+#include "workbench/number_text.h"
 
 namespace kx {
 
@@ -179,7 +179,7 @@ class Parser {
     NodePtr number() {
         const std::string_view rest = scanner_.rest();
         const std::size_t length = number_length(rest);
-        const std::optional<long double> value = read_decimal(rest.substr(0, length));
+        const std::optional<long double> value = to_number(rest.substr(0, length));
         if (!value) {
             fail_at(parse_code::bad_number, scanner_.position() + static_cast<int>(length));
             return nullptr;

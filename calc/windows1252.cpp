@@ -1,29 +1,12 @@
 #include "calc/windows1252.h"
 
-#include <array>
+#include "workbench/cp1252_table.h"
+
 #include <optional>
 
 namespace kx {
 
 namespace {
-
-constexpr char unmapped = '?';
-
-// Characters of the bytes 0x80 .. 0x9F; the other bytes are their own code points.
-constexpr std::array<char32_t, 32> high_block = {
-    U'\u20AC', U'\u0081', U'\u201A', U'\u0192', U'\u201E', U'\u2026', U'\u2020', U'\u2021',
-    U'\u02C6', U'\u2030', U'\u0160', U'\u2039', U'\u0152', U'\u008D', U'\u017D', U'\u008F',
-    U'\u0090', U'\u2018', U'\u2019', U'\u201C', U'\u201D', U'\u2022', U'\u2013', U'\u2014',
-    U'\u02DC', U'\u2122', U'\u0161', U'\u203A', U'\u0153', U'\u009D', U'\u017E', U'\u0178',
-};
-
-char byte_of(char32_t code_point) {
-    for (std::size_t i = 0; i < high_block.size(); ++i)
-        if (high_block[i] == code_point)
-            return static_cast<char>(0x80 + i);
-    const bool own_byte = code_point < 0x80 || (code_point >= 0xA0 && code_point <= 0xFF);
-    return own_byte ? static_cast<char>(code_point) : unmapped;
-}
 
 // One UTF-8 sequence at the start of text: its code point and length, or
 // nothing when the sequence is broken, overlong or a surrogate.
@@ -72,7 +55,7 @@ std::string windows1252_from_utf8(std::string_view utf8) {
     bytes.reserve(utf8.size());
     while (!utf8.empty()) {
         const std::optional<Decoded> decoded = decode(utf8);
-        bytes += decoded ? byte_of(decoded->code_point) : unmapped;
+        bytes += decoded ? cp1252_byte(decoded->code_point) : cp1252_unmapped;
         utf8.remove_prefix(decoded ? decoded->length : 1);
     }
     return bytes;

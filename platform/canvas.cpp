@@ -5,6 +5,7 @@
 #include "platform/fonts.h"
 #include "platform/hatch.h"
 #include "platform/pixel_op.h"
+#include "platform/thin_line.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -47,12 +48,73 @@ void Canvas::move_to(int x, int y) {
 
 void Canvas::line_to(int x, int y) {
     const QPoint to(x, y);
-    paint(line_mask(pos_, to, pen, image_.rect()));
+    if (pen.width <= 1)
+        paint_thin_line(pos_, to);
+    else
+        paint(line_mask(pos_, to, pen, image_.rect()));
     pos_ = to;
 }
 
+void Canvas::paint_thin_line(QPoint from, QPoint to) {
+    if (!prepare())
+        return;
+    const ThinLine line(from, to);
+    const QRect bounds = image_.rect();
+    const auto [first, last] = line.steps_within(bounds);
+    for (qint64 k = first; k <= last; ++k) {
+        const QPoint p = line.at(k);
+        if (bounds.contains(p) && dash_paints(pen.style, k))
+            paint_pixel(row_of(image_, p.y())[p.x()], pen.colour, pen.mode);
+    }
+}
+
 void Canvas::rectangle(int x1, int y1, int x2, int y2) {
-    paint(rectangle_mask(QPoint(x1, y1), QPoint(x2, y2), pen, image_.rect()));
+    if (pen.width <= 1 && pen.style == PenStyle::Solid) {
+        // Edges beyond the bitmap are not painted: clamp them just outside it.
+        const auto clamp = [](qint64 v, int size) { return static_cast<int>(std::clamp<qint64>(v, -1, size)); };
+        paint_thin_rectangle(clamp(std::min(x1, x2), width()), clamp(std::min(y1, y2), height()),
+                             clamp(qint64(std::max(x1, x2)) - 1, width()),
+                             clamp(qint64(std::max(y1, y2)) - 1, height()));
+    } else
+        paint(rectangle_mask(QPoint(x1, y1), QPoint(x2, y2), pen, image_.rect()));
+}
+
+// Pixels left..right of row y, clipped, in the pen's mode.
+void Canvas::paint_row(int y, int left, int right, QRgb colour) {
+    if (y < 0 || y >= image_.height())
+        return;
+    QRgb* pixels = row_of(image_, y);
+    for (int x = std::max(left, 0); x <= std::min(right, image_.width() - 1); ++x)
+        paint_pixel(pixels[x], colour, pen.mode);
+}
+
+// The outline on the outermost columns and rows of left..right, top..bottom
+// (both included), the brush strictly inside.
+void Canvas::paint_thin_rectangle(int left, int top, int right, int bottom) {
+    if (left > right || top > bottom || !prepare())
+        return;
+    paint_row(top, left, right, pen.colour);
+    if (bottom > top)
+        paint_row(bottom, left, right, pen.colour);
+    const int inner_top = std::max(top + 1, 0);
+    const int inner_bottom = std::min(bottom - 1, image_.height() - 1);
+    const int inner_left = std::max(left + 1, 0);
+    const int inner_right = std::min(right - 1, image_.width() - 1);
+    for (int y = inner_top; y <= inner_bottom; ++y) {
+        QRgb* pixels = row_of(image_, y);
+        if (left >= 0 && left < image_.width())
+            paint_pixel(pixels[left], pen.colour, pen.mode);
+        if (right > left && right >= 0 && right < image_.width())
+            paint_pixel(pixels[right], pen.colour, pen.mode);
+        if (brush.style == BrushStyle::Solid && pen.mode == PenMode::Copy) {
+            if (inner_left <= inner_right)
+                std::fill(pixels + inner_left, pixels + inner_right + 1, opaque(brush.colour));
+            continue;
+        }
+        for (int x = inner_left; x <= inner_right; ++x)
+            if (brush_paints(brush.style, x, y))
+                paint_pixel(pixels[x], brush.colour, pen.mode);
+    }
 }
 
 void Canvas::ellipse(int x1, int y1, int x2, int y2) {

@@ -85,6 +85,12 @@ class Canvas {
     // Whether there is a bitmap to draw on, in Format_RGB32.
     bool prepare();
     void paint(const FigureMask& mask);
+    // Figures whose pixels are each touched once anyway go straight to the
+    // bitmap: the one-pixel line and the one-pixel solid rectangle, which
+    // are most of what the pictures draw.
+    void paint_thin_line(QPoint from, QPoint to);
+    void paint_thin_rectangle(int left, int top, int right, int bottom);
+    void paint_row(int y, int left, int right, QRgb colour);
 
     QImage image_;
     QPoint pos_{0, 0};

@@ -37,6 +37,10 @@ ThinLine::ThinLine(QPoint from, QPoint to)
       steps_(std::max(std::abs(dx_), std::abs(dy_))) {}
 
 QPoint ThinLine::at(qint64 k) const {
+    if (dy_ == 0)
+        return QPoint(static_cast<int>(x0_ + (dx_ > 0 ? k : -k)), static_cast<int>(y0_));
+    if (dx_ == 0)
+        return QPoint(static_cast<int>(x0_), static_cast<int>(y0_ + (dy_ > 0 ? k : -k)));
     if (std::abs(dx_) >= std::abs(dy_))
         return QPoint(static_cast<int>(x0_ + (dx_ > 0 ? k : -k)),
                       static_cast<int>(rounded_minor(y0_, k, dy_, steps_)));

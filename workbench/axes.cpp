@@ -17,7 +17,9 @@ constexpr int number_margin = 20;
 
 enum class Half { negative, positive };
 
-void set_black_pen(Canvas& canvas) { canvas.pen = Pen{black, 1, PenStyle::Solid, PenMode::Copy}; }
+void set_black_pen(Canvas& canvas) {
+    canvas.pen = Pen{black, 1, PenStyle::Solid, PenMode::Copy};
+}
 
 // Lines through the points, each leaving out its end pixel.
 void polyline(Canvas& canvas, std::initializer_list<QPoint> points) {
@@ -33,16 +35,11 @@ void polyline_with_end(Canvas& canvas, std::initializer_list<QPoint> points) {
     canvas.set_pixel(end.x(), end.y(), canvas.pen.colour);
 }
 
-// White with a black outline, the pixels of the rectangle (0, 0)-(W, H)
-// with a white brush; a fill costs a fraction of painting the rectangle.
-// The brush stays solid white for the texts.
+// White with a one-pixel black outline. The brush stays solid white for the texts.
 void draw_background(Canvas& canvas) {
-    const int w = canvas.width();
-    const int h = canvas.height();
-    canvas.image().fill(white);
     canvas.brush = Brush{white, BrushStyle::Solid};
     set_black_pen(canvas);
-    polyline(canvas, {{0, 0}, {w - 1, 0}, {w - 1, h - 1}, {0, h - 1}, {0, 0}});
+    canvas.rectangle(0, 0, canvas.width(), canvas.height());
 }
 
 // Over the grid; the bottom line lies one row below the surface.
@@ -70,8 +67,8 @@ void draw_x_axis(Canvas& canvas, int row) {
 
 // Tick below the x-axis, its number below it unless that would come too
 // close to the edge the half-axis runs to, or to the top or bottom.
-void draw_x_tick(Canvas& canvas, const PlotSurface& plot, Real v, int decimals, const NumberFont& font,
-                 Half half) {
+void draw_x_tick(Canvas& canvas, const PlotSurface& plot, Real v, int decimals,
+                 const NumberFont& font, Half half) {
     const int column = to_pixel_x(plot, v);
     const int row = plot.origin_y;
     polyline_with_end(canvas, {{column, row}, {column, row + 4}});
@@ -85,8 +82,8 @@ void draw_x_tick(Canvas& canvas, const PlotSurface& plot, Real v, int decimals, 
 }
 
 // Tick left of the y-axis, its number further left, kept off the edges.
-void draw_y_tick(Canvas& canvas, const PlotSurface& plot, Real v, int decimals, const NumberFont& font,
-                 Half half) {
+void draw_y_tick(Canvas& canvas, const PlotSurface& plot, Real v, int decimals,
+                 const NumberFont& font, Half half) {
     const int row = to_pixel_y(plot, v);
     const int column = plot.origin_x;
     polyline_with_end(canvas, {{column - 4, row}, {column, row}});
@@ -94,7 +91,8 @@ void draw_y_tick(Canvas& canvas, const PlotSurface& plot, Real v, int decimals, 
     const int left = column - 16 - font.dx;
     const int top = row - font.dy;
     const bool column_fits = number_margin < left && left < canvas.width() - number_margin;
-    const bool row_fits = half == Half::negative ? top < canvas.height() - number_margin : top > number_margin;
+    const bool row_fits =
+        half == Half::negative ? top < canvas.height() - number_margin : top > number_margin;
     if (column_fits && row_fits)
         canvas.text_out(left, top, QString::fromLatin1(y_number_text(v, decimals)));
 }

@@ -14,6 +14,8 @@ constexpr Real min_grid_step = Real(0.01L);
 constexpr QRgb grid_dot_gray = qRgb(128, 128, 128);
 // Keeps a grid of a huge view countable; far beyond any surface's pixels.
 constexpr long long max_grid_index = 1LL << 40;
+// An origin farther out comes from a scale that no longer fits in pixels;
+// within it, sums of pixel offsets stay in int.
 constexpr int max_origin_distance = 1 << 28;
 
 // Grid lines or points on one side of an axis: index i lies at the pixel
@@ -34,7 +36,9 @@ long long grid_count(Real edge, Real step) {
     return n < Real(max_grid_index) ? static_cast<long long>(n) : max_grid_index;
 }
 
-Real clamped_step(Real step) { return step >= min_grid_step ? step : min_grid_step; }
+Real clamped_step(Real step) {
+    return step >= min_grid_step ? step : min_grid_step;
+}
 
 // First index in first..last where `holds` is true, last + 1 if none; the
 // predicate is false up to some index and true from there on.
@@ -57,15 +61,20 @@ std::vector<int> pixels_within(const GridSeries& series, long long first, int lo
     const bool rising = series.ppu > 0;
     const Real low = lo;
     const Real high = hi;
-    const auto reached = [&](long long i) { return rising ? series.pixel(i) >= low : series.pixel(i) <= high; };
-    const auto passed = [&](long long i) { return rising ? series.pixel(i) > high : series.pixel(i) < low; };
+    const auto reached = [&](long long i) {
+        return rising ? series.pixel(i) >= low : series.pixel(i) <= high;
+    };
+    const auto passed = [&](long long i) {
+        return rising ? series.pixel(i) > high : series.pixel(i) < low;
+    };
 
     std::vector<int> pixels;
     long long i = first_index_where(first, series.count, reached);
     while (i <= series.count && !passed(i)) {
         const Real p = series.pixel(i);
         pixels.push_back(static_cast<int>(p));
-        i = first_index_where(i + 1, series.count, [&](long long k) { return series.pixel(k) != p; });
+        i = first_index_where(i + 1, series.count,
+                              [&](long long k) { return series.pixel(k) != p; });
     }
     return pixels;
 }
@@ -109,8 +118,12 @@ void draw_grid_lines(Canvas& canvas, const GridSides& sides) {
 // how far a mark extends beyond its point.
 template <class Mark>
 void for_grid_points(const Canvas& canvas, const GridSides& sides, int reach, Mark mark) {
-    const auto columns = [&](const GridSeries& s) { return pixels_within(s, 1, -reach, canvas.width() - 1 + reach); };
-    const auto rows = [&](const GridSeries& s) { return pixels_within(s, 1, -reach, canvas.height() - 1 + reach); };
+    const auto columns = [&](const GridSeries& s) {
+        return pixels_within(s, 1, -reach, canvas.width() - 1 + reach);
+    };
+    const auto rows = [&](const GridSeries& s) {
+        return pixels_within(s, 1, -reach, canvas.height() - 1 + reach);
+    };
     const std::vector<int> right = columns(sides.right);
     const std::vector<int> left = columns(sides.left);
     const std::vector<int> up = rows(sides.up);
@@ -154,10 +167,12 @@ void raster_zeichnen(WorkbenchState& state, Real sx, Real sy) {
         canvas.pen = Pen{state.grid_colour, 1, pen_style_for(style), PenMode::Copy};
         draw_grid_lines(canvas, sides);
     } else if (style == 4) {
-        for_grid_points(canvas, sides, 2, [&](int c, int r) { draw_plus(canvas, c, r, state.grid_colour); });
+        for_grid_points(canvas, sides, 2,
+                        [&](int c, int r) { draw_plus(canvas, c, r, state.grid_colour); });
     } else {
         state.grid_colour = grid_dot_gray;
-        for_grid_points(canvas, sides, 0, [&](int c, int r) { canvas.set_pixel(c, r, state.grid_colour); });
+        for_grid_points(canvas, sides, 0,
+                        [&](int c, int r) { canvas.set_pixel(c, r, state.grid_colour); });
     }
 }
 

@@ -9,7 +9,6 @@ namespace kx {
 
 namespace {
 
-constexpr std::size_t clean_text_length = 15;
 constexpr std::size_t text_length = 100;
 
 bool is_digit(char c) {
@@ -102,7 +101,7 @@ long double value_of(const NumberParts& parts) {
     const bool all_zero = parts.whole.find_first_not_of('0') == std::string_view::npos &&
                           parts.fraction.find_first_not_of('0') == std::string_view::npos;
     if (all_zero)
-        return 0.0L;
+        return parts.negative ? -0.0L : 0.0L;
 
     // std::from_chars ignores the locale; it wants no '+' and digits on one side.
     std::string plain;
@@ -184,7 +183,7 @@ std::string format_fixed(long double value, int decimals, int min_width) {
     return text;
 }
 
-std::string clean_number_text(const std::string& text) {
+std::string clean_number_text(std::string_view text, int decimals) {
     const std::string_view input = cut(text, clean_text_length);
     const std::optional<long double> read = to_number(input);
     if (!read || *read == 0)
@@ -199,19 +198,23 @@ std::string clean_number_text(const std::string& text) {
     if (gap >= 0 && gap <= 0.003L)
         value = whole + sign;
 
-    const std::string fixed = format_fixed(value, 5);
+    const std::string fixed = format_fixed(value, decimals);
     // A value whose whole part does not fit into the text keeps its input
     // form: cutting the digits would show a number ten or more times smaller.
-    if (fixed.find('.') > clean_text_length)
+    if (std::min(fixed.find('.'), fixed.size()) > clean_text_length)
         return std::string(input);
 
     std::string cleaned(cut(fixed, clean_text_length));
-    if (cleaned.find('.') != std::string::npos) {
-        cleaned.erase(cleaned.find_last_not_of('0') + 1);
-        if (cleaned.back() == '.')
-            cleaned.pop_back();
-    }
+    drop_trailing_zeros(cleaned);
     return is_zero_or_no_number(cleaned) ? "0" : cleaned;
+}
+
+void drop_trailing_zeros(std::string& text) {
+    if (text.find('.') == std::string::npos)
+        return;
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.')
+        text.pop_back();
 }
 
 std::string upper_text(const std::string& text) {

@@ -2,6 +2,7 @@
 // Number texts of the entry fields and the settings file. Texts are bytes in
 // Windows-1252; numbers always use '.', whatever the locale.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,15 +12,24 @@ namespace kx {
 // A real number: leading blanks, an optional sign, digits with an optional
 // point and more digits (either group may be empty, a lone point is 0), then
 // optionally E or e, an optional sign and at least one digit. Nothing may
-// follow. Values beyond the range of long double are not numbers.
+// follow. Values beyond the range of long double are not numbers; a value
+// too small for it reads as 0, with the sign of the text.
 std::optional<long double> to_number(std::string_view text);
 // Integers: optional blanks and sign, digits.
 std::optional<long> to_whole_number(std::string_view text);
 // Fixed-point with '.', always; blanks on the left up to min_width.
 std::string format_fixed(long double value, int decimals, int min_width = 0);
-// A computed number text (at most 15 characters) made short: 2.9996 gives 3,
-// 1.000 gives 1, -0.500 gives -0.5; anything that is not a number gives 0.
-std::string clean_number_text(const std::string& text);
+// The longest text that clean_number_text gives.
+inline constexpr std::size_t clean_text_length = 15;
+// A computed number text made short: its first 15 characters are read,
+// snapped to the next whole number away from zero when at most 0.003 below
+// it, written with `decimals` decimals, cut to 15 characters and freed of
+// trailing zeros. With 5 decimals 2.9996 gives 3, 1.000 gives 1, -0.500
+// gives -0.5; anything that is not a number gives 0. A value whose whole part
+// does not fit into 15 characters keeps the form of its first 15 characters.
+std::string clean_number_text(std::string_view text, int decimals = 5);
+// "2.50" becomes "2.5", "3.00" becomes "3"; a text without a point stays.
+void drop_trailing_zeros(std::string& text);
 // Cut to 100 characters; a..z and the umlauts ä ö ü to upper case.
 std::string upper_text(const std::string& text);
 // Cut to n characters (at most 100) or fill up with `fill`: on the right for

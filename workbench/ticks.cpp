@@ -40,8 +40,8 @@ const SpacingRow* row_for(Real span) {
     return nullptr;
 }
 
-// Steps away from 0 until the first value beyond `edge`; the sum
-// accumulates its rounding as the ticks always have.
+// Steps away from 0 until the first value beyond `edge`. The ticks are
+// running sums, not multiples of the step, rounding included.
 std::vector<Real> repeated_ticks(Real edge, Real step) {
     std::vector<Real> values;
     Real v = 0;
@@ -54,15 +54,20 @@ std::vector<Real> repeated_ticks(Real edge, Real step) {
 
 std::vector<Real> half_axis_ticks(Real edge, Real step, int scale_mode) {
     switch (scale_mode) {
-    case 2: return {step};
-    case 3: return repeated_ticks(edge, step);
-    default: return {};
+    case 2:
+        return {step};
+    case 3:
+        return repeated_ticks(edge, step);
+    default:
+        return {};
     }
 }
 
 } // namespace
 
-Real axis_span(Real low, Real high) { return std::abs(low) + std::abs(high); }
+Real axis_span(Real low, Real high) {
+    return std::abs(low) + std::abs(high);
+}
 
 TickSpacing x_tick_spacing(Real span) {
     const SpacingRow* row = row_for(span);
@@ -93,9 +98,12 @@ std::string y_number_text(Real value, int decimals) {
 
 NumberFont number_font(int number_size) {
     switch (number_size) {
-    case 2: return {QStringLiteral("MS Sans Serif"), 8, 11, 5};
-    case 3: return {QStringLiteral("MS Sans Serif"), 10, 12, 6};
-    default: return {QStringLiteral("MS Serif"), 6, 10, 4};
+    case 2:
+        return {QStringLiteral("MS Sans Serif"), 8, 11, 5};
+    case 3:
+        return {QStringLiteral("MS Sans Serif"), 10, 12, 6};
+    default:
+        return {QStringLiteral("MS Serif"), 6, 10, 4};
     }
 }
 

@@ -1,6 +1,8 @@
 #include "apps/kxexp/kxexp_program.h"
 
 #include "apps/kxexp/kxexp_settings.h"
+#include "workbench/ui/about_box.h"
+#include "workbench/ui/prompt_window.h"
 
 namespace kx {
 
@@ -20,9 +22,9 @@ std::vector<WindowSpec> kxexp_windows() {
         {"TForm7", " Experiment mit Exponentialfunktionen", 488, 133, centred(0), centred(215)},
         {"TForm8", " Zeichenfarbe", 360, 145, centred(200), centred(115)},
         {"TForm10", " Achsenparallelen", 260, 85, centred(250), centred(30)},
-        {"TForm9", " Info", 233, 202, centred(0), centred(0)},
-        {"TForm92", " Hinweis", 311, 90, centred(250), centred(30)},
-        {"TForm91", " Hinweis", 311, 90, centred(250), centred(30)},
+        {"TForm9", " Info", 233, 202, centred(0), centred(0), make_about_box},
+        {"TForm92", " Hinweis", 311, 90, centred(250), centred(30), make_question_prompt},
+        {"TForm91", " Hinweis", 311, 90, centred(250), centred(30), make_warning_prompt},
     };
 }
 

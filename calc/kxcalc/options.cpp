@@ -1,6 +1,6 @@
 #include "calc/kxcalc/options.h"
 
-#include "calc/decimal.h"
+#include "workbench/number_text.h"
 
 #include <cmath>
 
@@ -35,7 +35,7 @@ std::optional<CalcOptions> read_options(const std::vector<std::string>& argument
         } else if (argument == "--raw") {
             options.raw = true;
         } else if (argument == "--x" && i + 1 < arguments.size()) {
-            const std::optional<long double> x = read_decimal(arguments[++i]);
+            const std::optional<long double> x = to_number(arguments[++i]);
             if (!x || !std::isfinite(*x))
                 return std::nullopt;
             options.x = *x;

@@ -108,10 +108,11 @@ bool click_at(QPoint point) {
     return xdotool({"mousemove", QString::number(point.x()), QString::number(point.y()), "click", "1"});
 }
 
-// Gives the keyboard focus to the named window and types a key there.
+// Gives the keyboard focus to the named window and types a real key (XTEST),
+// which goes to the window with the focus.
 bool key_in(const QString& window_name, const QString& key) {
-    return xdotool({"search", "--sync", "--onlyvisible", "--name", "^" + window_name + "$", "windowfocus",
-                    "--sync", "key", key});
+    return xdotool({"search", "--onlyvisible", "--name", "^" + window_name + "$", "windowfocus"}) &&
+           xdotool({"key", key});
 }
 
 bool window_shown(const QString& name) {

@@ -1,22 +1,15 @@
-// The calculator's number texts and the decimal conversion under them.
+// The calculator's number texts; the conversions under them are tested with
+// workbench/number_text.
 
 #include "calc_test_support.h"
 
-#include "calc/decimal.h"
 #include "calc/number_text.h"
 
 #include <limits>
-#include <optional>
 
 class NumberTextTest : public QObject {
     Q_OBJECT
   private slots:
-    void reads_decimal_data();
-    void reads_decimal();
-    void rejects_decimal_data();
-    void rejects_decimal();
-    void writes_fixed_data();
-    void writes_fixed();
     void cleans_number_text_data();
     void cleans_number_text();
     void writes_value_text_data();
@@ -24,78 +17,6 @@ class NumberTextTest : public QObject {
     void shows_result_data();
     void shows_result();
 };
-
-void NumberTextTest::reads_decimal_data() {
-    QTest::addColumn<QByteArray>("text");
-    QTest::addColumn<long double>("value");
-
-    QTest::newRow("point number") << QByteArray("1.5") << 1.5L;
-    QTest::newRow("leading blanks") << QByteArray("  1.5") << 1.5L;
-    QTest::newRow("plus sign") << QByteArray("+2") << 2.0L;
-    QTest::newRow("minus sign") << QByteArray("-2") << -2.0L;
-    QTest::newRow("lone point") << QByteArray(".") << 0.0L;
-    QTest::newRow("point without decimals") << QByteArray("1.") << 1.0L;
-    QTest::newRow("point without whole digits") << QByteArray(".5") << 0.5L;
-    QTest::newRow("exponent") << QByteArray("1e3") << 1000.0L;
-    QTest::newRow("exponent after point") << QByteArray("1.E3") << 1000.0L;
-    QTest::newRow("exponent with plus") << QByteArray("1e+3") << 1000.0L;
-    QTest::newRow("exponent with minus") << QByteArray("-1e-3") << -0.001L;
-    QTest::newRow("too small reads as zero") << QByteArray("1e-5000") << 0.0L;
-    QTest::newRow("largest long double")
-        << QByteArray("1.18973149535723176502e4932") << std::numeric_limits<long double>::max();
-    QTest::newRow("full precision")
-        << QByteArray("3.14159265358979323851") << std::numbers::pi_v<long double>;
-}
-
-void NumberTextTest::reads_decimal() {
-    QFETCH(QByteArray, text);
-    QFETCH(long double, value);
-    const std::optional<long double> read = kx::read_decimal(calc_test::bytes(text));
-    QVERIFY(read);
-    QVERIFY2(*read == value, calc_test::text_of(*read).constData());
-}
-
-void NumberTextTest::rejects_decimal_data() {
-    QTest::addColumn<QByteArray>("text");
-
-    QTest::newRow("empty") << QByteArray("");
-    QTest::newRow("blanks") << QByteArray("  ");
-    QTest::newRow("lone plus") << QByteArray("+");
-    QTest::newRow("lone minus") << QByteArray("-");
-    QTest::newRow("exponent only") << QByteArray("e3");
-    QTest::newRow("exponent without digits") << QByteArray("1e");
-    QTest::newRow("exponent sign without digits") << QByteArray("1e+");
-    QTest::newRow("letters after the number") << QByteArray("1.5x");
-    QTest::newRow("trailing blank") << QByteArray("1 ");
-    QTest::newRow("comma") << QByteArray("1,5");
-    QTest::newRow("two points") << QByteArray("1.2.3");
-    QTest::newRow("too large") << QByteArray("1.e5000");
-    QTest::newRow("just above the largest") << QByteArray("1.2e4932");
-    QTest::newRow("error text") << QByteArray("ERROR");
-}
-
-void NumberTextTest::rejects_decimal() {
-    QFETCH(QByteArray, text);
-    QVERIFY(!kx::read_decimal(calc_test::bytes(text)));
-}
-
-void NumberTextTest::writes_fixed_data() {
-    QTest::addColumn<long double>("value");
-    QTest::addColumn<int>("decimals");
-    QTest::addColumn<QByteArray>("text");
-
-    QTest::newRow("twelve decimals") << 1.0L / 3 << 12 << QByteArray("0.333333333333");
-    QTest::newRow("zeros kept") << 2.5L << 3 << QByteArray("2.500");
-    QTest::newRow("negative") << -0.125L << 2 << QByteArray("-0.12");
-    QTest::newRow("large whole part") << 1e20L << 2 << QByteArray("100000000000000000000.00");
-}
-
-void NumberTextTest::writes_fixed() {
-    QFETCH(long double, value);
-    QFETCH(int, decimals);
-    QFETCH(QByteArray, text);
-    QCOMPARE(QByteArray::fromStdString(kx::fixed_text(value, decimals)), text);
-}
 
 void NumberTextTest::cleans_number_text_data() {
     QTest::addColumn<QByteArray>("text");
@@ -122,6 +43,8 @@ void NumberTextTest::cleans_number_text_data() {
         << QByteArray("1234567.123456789012") << QByteArray("1234567.1234567");
     QTest::newRow("junk after 15 characters is cut off")
         << QByteArray("123456789012345xyz") << QByteArray("123456789012345");
+    QTest::newRow("large exponent in the first 15 characters keeps its form")
+        << QByteArray("100000000000e10xyz") << QByteArray("100000000000e10");
     QTest::newRow("fifteen whole digits fit")
         << QByteArray("123456789012345.000000000000") << QByteArray("123456789012345");
     QTest::newRow("sixteen whole digits get an exponent")

@@ -4,9 +4,9 @@
 
 #include "calc_test_support.h"
 
-#include "calc/decimal.h"
 #include "calc/evaluator.h"
 #include "calc/number_text.h"
+#include "workbench/number_text.h"
 
 #include <array>
 #include <cmath>
@@ -85,7 +85,7 @@ class TermSource {
         if (pick(0, 1) == 0) {
             const long double value =
                 std::ldexp(static_cast<long double>(pick(-1000, 1000)), pick(-400, 400));
-            return kx::fixed_text(value, 12);
+            return kx::format_fixed(value, 12);
         }
         static constexpr std::string_view alphabet = "0123456789.eE+- ";
         std::string text;

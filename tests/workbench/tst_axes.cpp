@@ -108,16 +108,25 @@ int count_of(const QImage& image, QRgb colour, QRect area) {
 }
 
 bool column_is(const QImage& image, int x, int from_row, int to_row, QRgb colour) {
-    return count_of(image, colour, QRect(QPoint(x, from_row), QPoint(x, to_row))) == to_row - from_row + 1;
+    return count_of(image, colour, QRect(QPoint(x, from_row), QPoint(x, to_row))) ==
+           to_row - from_row + 1;
 }
 
 // Standard view: 2500 / 41 pixels per unit, origin (500, 317), 63.5 pixels
 // per unit upward; C++ division truncates toward zero as the mapping does.
-int standard_column(int x) { return (20500 + 2500 * x) / 41; }
-int standard_row(int y) { return (634 - 127 * y) / 2; }
+int standard_column(int x) {
+    return (20500 + 2500 * x) / 41;
+}
+int standard_row(int y) {
+    return (634 - 127 * y) / 2;
+}
 
-QString x_text(int value) { return QStringLiteral("%1").arg(value, 6); }
-QString y_text(int value) { return QStringLiteral("%1").arg(value, 5); }
+QString x_text(int value) {
+    return QStringLiteral("%1").arg(value, 6);
+}
+QString y_text(int value) {
+    return QStringLiteral("%1").arg(value, 5);
+}
 
 } // namespace
 
@@ -198,7 +207,8 @@ void TestAxes::pictureIsReplacedByAFramedWhiteSurface() {
     // Inside: white but for the axes, arrow heads and letters.
     QCOMPARE(count_of(image, white, QRect(1, 1, 400, 300)), 400 * 300);
     QCOMPARE(count_of(image, white, QRect(600, 330, 380, 300)), 380 * 300);
-    QCOMPARE(count_of(image, white, image.rect()) + count_of(image, black, image.rect()), width * height);
+    QCOMPARE(count_of(image, white, image.rect()) + count_of(image, black, image.rect()),
+             width * height);
 }
 
 void TestAxes::axesWithArrowHeadsOverTheGrid() {
@@ -245,7 +255,8 @@ void TestAxes::letters_data() {
     QTest::newRow("standard: below the axis")
         << kx::ViewRange{} << true << QPoint(990, 333) << QRect(985, 300, 14, 13);
     QTest::newRow("axis at H - 20: below it, off the surface")
-        << view_of(-8.2L, 8.2L, -0.31L, 9.69L) << false << QPoint(990, 631) << QRect(985, 600, 14, 12);
+        << view_of(-8.2L, 8.2L, -0.31L, 9.69L) << false << QPoint(990, 631)
+        << QRect(985, 600, 14, 12);
     QTest::newRow("axis at H - 19: above it")
         << view_of(-8.2L, 8.2L, -0.3L, 9.7L) << true << QPoint(990, 604) << QRect();
     QTest::newRow("axis at row 622: above it")
@@ -400,7 +411,8 @@ void TestAxes::xAxisNearTheBottom() {
 
     for (int k : {-7, -1, 1, 7}) {
         QVERIFY(column_is(image, standard_column(k), 622, 626, black));
-        QVERIFY(same_within(image, without, cell_rect(QPoint(standard_column(k) - 11, 627), x_text(k))));
+        QVERIFY(same_within(image, without,
+                            cell_rect(QPoint(standard_column(k) - 11, 627), x_text(k))));
     }
     // y: span 5, ticks every 0.5 with one decimal, 127 pixels per unit.
     QCOMPARE(count_of(image, black, QRect(496, 558, 5, 1)), 5);
@@ -450,14 +462,16 @@ void TestAxes::numbersNearTheEdges_data() {
     // (axis column 500) unless the row says otherwise.
     QTest::newRow("x, left: 2 from the edge, out") << view_of(-9.25L, 10.75L, -5, 5) // origin 463
                                                    << QPoint(2, 322) << x_text(-9) << false;
-    QTest::newRow("x, left: 3 from the edge, in") << view_of(-9.28125L, 10.71875L, -5, 5) // origin 464
-                                                  << QPoint(3, 322) << x_text(-9) << true;
+    QTest::newRow("x, left: 3 from the edge, in")
+        << view_of(-9.28125L, 10.71875L, -5, 5) // origin 464
+        << QPoint(3, 322) << x_text(-9) << true;
     QTest::newRow("x, right: at W - 30, out") << view_of(-9.625L, 10.375L, -5, 5) // origin 481
                                               << QPoint(970, 322) << x_text(10) << false;
     QTest::newRow("x, right: at W - 31, in") << view_of(-9.609375L, 10.390625L, -5, 5) // origin 480
                                              << QPoint(969, 322) << x_text(10) << true;
-    QTest::newRow("x, bottom: at H - 20, out") << view_of(-8.2L, 8.2L, -0.39375L, 9.60625L) // axis row 610
-                                               << QPoint(549, 615) << x_text(1) << false;
+    QTest::newRow("x, bottom: at H - 20, out")
+        << view_of(-8.2L, 8.2L, -0.39375L, 9.60625L) // axis row 610
+        << QPoint(549, 615) << x_text(1) << false;
     QTest::newRow("x, bottom: at H - 21, in") << view_of(-8.2L, 8.2L, -0.41L, 9.59L) // axis row 609
                                               << QPoint(549, 614) << x_text(1) << true;
     QTest::newRow("x, top: at 20, out") << view_of(-8.2L, 8.2L, -9.76L, 0.24L) // axis row 15
@@ -468,13 +482,15 @@ void TestAxes::numbersNearTheEdges_data() {
                                          << QPoint(20, 248) << y_text(1) << false;
     QTest::newRow("y, left: at 21, in") << view_of(-0.955L, 19.045L, -5, 5) // axis column 48
                                         << QPoint(21, 248) << y_text(1) << true;
-    QTest::newRow("y, right: at W - 20, out") << view_of(-20.135L, -0.135L, -5, 5) // axis column 1007
-                                              << QPoint(980, 248) << y_text(1) << false;
+    QTest::newRow("y, right: at W - 20, out")
+        << view_of(-20.135L, -0.135L, -5, 5) // axis column 1007
+        << QPoint(980, 248) << y_text(1) << false;
     QTest::newRow("y, right: at W - 21, in, axis off the surface")
         << view_of(-20.115L, -0.115L, -5, 5) // axis column 1006
         << QPoint(979, 248) << y_text(1) << true;
-    QTest::newRow("y, bottom: at H - 20, out") << view_of(-8.2L, 8.2L, -1.23L, 8.77L) // axis row 557
-                                               << QPoint(473, 615) << y_text(-1) << false;
+    QTest::newRow("y, bottom: at H - 20, out")
+        << view_of(-8.2L, 8.2L, -1.23L, 8.77L) // axis row 557
+        << QPoint(473, 615) << y_text(-1) << false;
     QTest::newRow("y, bottom: at H - 21, in") << view_of(-8.2L, 8.2L, -1.24L, 8.76L) // axis row 556
                                               << QPoint(473, 614) << y_text(-1) << true;
     QTest::newRow("y, top: at 20, out") << view_of(-8.2L, 8.2L, -8.6L, 1.4L) // axis row 89

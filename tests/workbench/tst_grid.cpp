@@ -65,7 +65,9 @@ Pixels standard_rows(int per_unit, int count, int sign) {
     return rows;
 }
 
-QSet<int> as_set(const Pixels& pixels) { return QSet<int>(pixels.begin(), pixels.end()); }
+QSet<int> as_set(const Pixels& pixels) {
+    return QSet<int>(pixels.begin(), pixels.end());
+}
 
 // Columns whose pixels from row 1 to H - 1 all have `colour`.
 QSet<int> full_columns(const QImage& image, QRgb colour) {
@@ -199,18 +201,21 @@ void TestGrid::gridLines_data() {
     QTest::addColumn<QSet<int>>("rows");
 
     const kx::ViewRange standard;
-    const QSet<int> columns_half = as_set(standard_columns(2, 16, -1)) + as_set(standard_columns(2, 16, 1));
+    const QSet<int> columns_half =
+        as_set(standard_columns(2, 16, -1)) + as_set(standard_columns(2, 16, 1));
     const QSet<int> rows_half = as_set(standard_rows(2, 10, -1)) + as_set(standard_rows(2, 10, 1));
     QTest::newRow("spacing 0.5: 17 + 17 columns, 11 + 11 rows, axes shared")
         << standard << Real(0.5L) << 1 << columns_half << rows_half;
     QTest::newRow("spacing 1") << standard << Real(1) << 1
-                               << as_set(standard_columns(1, 8, -1)) + as_set(standard_columns(1, 8, 1))
+                               << as_set(standard_columns(1, 8, -1)) +
+                                      as_set(standard_columns(1, 8, 1))
                                << as_set(standard_rows(1, 5, -1)) + as_set(standard_rows(1, 5, 1));
     // 100 pixels per unit, origin at column -199: x = 2 .. 11 fall on the
     // surface, x = 12 at column 1001 just beyond it.
     QTest::newRow("view 2 .. 12") << view_of(2, 12, -5, 5) << Real(1) << 1
                                   << QSet<int>{1, 101, 201, 301, 401, 501, 601, 701, 801, 901}
-                                  << as_set(standard_rows(1, 5, -1)) + as_set(standard_rows(1, 5, 1));
+                                  << as_set(standard_rows(1, 5, -1)) +
+                                         as_set(standard_rows(1, 5, 1));
 }
 
 void TestGrid::gridLines() {
@@ -332,7 +337,8 @@ void TestGrid::denseGridStillCoversTheSurface_data() {
 void TestGrid::denseGridStillCoversTheSurface() {
     QFETCH(int, style);
     QFETCH(QRgb, colour);
-    const QImage image = grid_image(view_of(-1500, Real(1499.9L), -1500, 1500), style, Real(0.01L), Real(0.01L));
+    const QImage image =
+        grid_image(view_of(-1500, Real(1499.9L), -1500, 1500), style, Real(0.01L), Real(0.01L));
     const int first = style == 1 ? 1 : 0; // lines start at column and row 1
     for (int y = first; y < height; ++y)
         for (int x = first; x < width; ++x)

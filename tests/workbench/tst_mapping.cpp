@@ -75,9 +75,11 @@ void TestMapping::origins_data() {
     // origin_x = xmin distance in pixels rounded half up; origin_y counts from the bottom.
     QTest::newRow("standard") << kx::ViewRange{} << 500 << 317;
     QTest::newRow("x from 2: -199.5 truncates toward zero") << view_of(2, 12, -5, 5) << -199 << 317;
-    QTest::newRow("x up to -2: origin right of the surface") << view_of(-12, -2, -5, 5) << 1200 << 317;
+    QTest::newRow("x up to -2: origin right of the surface")
+        << view_of(-12, -2, -5, 5) << 1200 << 317;
     QTest::newRow("y from 1: origin below the surface") << view_of(-8.2L, 8.2L, 1, 6) << 500 << 761;
-    QTest::newRow("y up to -1: origin above the surface") << view_of(-8.2L, 8.2L, -6, -1) << 500 << -127;
+    QTest::newRow("y up to -1: origin above the surface")
+        << view_of(-8.2L, 8.2L, -6, -1) << 500 << -127;
     QTest::newRow("x axis near the bottom") << view_of(-8.2L, 8.2L, -0.1L, 4.9L) << 500 << 622;
 }
 
@@ -107,7 +109,8 @@ void TestMapping::toPixelX_data() {
     QTest::newRow("-1.2 pixels gives -1") << from_zero << Real(-0.012L) << -1;
     QTest::newRow("0.7 pixels gives 0") << from_zero << Real(0.007L) << 0;
     QTest::newRow("x from 2: 2 at column 1") << view_of(2, 12, -5, 5) << Real(2) << 1;
-    QTest::newRow("x from 2: 12 beyond the right edge") << view_of(2, 12, -5, 5) << Real(12) << 1001;
+    QTest::newRow("x from 2: 12 beyond the right edge")
+        << view_of(2, 12, -5, 5) << Real(12) << 1001;
 }
 
 void TestMapping::toPixelX() {
@@ -151,7 +154,8 @@ void TestMapping::toWorld_data() {
     QTest::newRow("origin") << 0 << 0 << 500 << 317 << 0.0 << 0.0;
     QTest::newRow("top-left corner") << 0 << 0 << 0 << 0 << -8.2 << 317 / 63.5;
     QTest::newRow("scrolled onto the origin") << 120 << 17 << 380 << 300 << 0.0 << 0.0;
-    QTest::newRow("scrolled, right and down") << 100 << 50 << 500 << 330 << 100 * 0.0164 << -63 / 63.5;
+    QTest::newRow("scrolled, right and down")
+        << 100 << 50 << 500 << 330 << 100 * 0.0164 << -63 / 63.5;
 }
 
 void TestMapping::toWorld() {
@@ -179,11 +183,13 @@ void TestMapping::toWorldInvertsToPixel() {
     plot.scroll_y = 11;
     for (Real x = -8; x <= 8; x += Real(0.37L)) {
         const double back = kx::to_world_x(plot, kx::to_pixel_x(plot, x) - plot.scroll_x);
-        QVERIFY2(std::abs(back - double(x)) < 1 / double(plot.ppu_x), qPrintable(QString::number(double(x))));
+        QVERIFY2(std::abs(back - double(x)) < 1 / double(plot.ppu_x),
+                 qPrintable(QString::number(double(x))));
     }
     for (Real y = -4.9L; y <= 4.9L; y += Real(0.29L)) {
         const double back = kx::to_world_y(plot, kx::to_pixel_y(plot, y) - plot.scroll_y);
-        QVERIFY2(std::abs(back - double(y)) < 1 / double(plot.ppu_y), qPrintable(QString::number(double(y))));
+        QVERIFY2(std::abs(back - double(y)) < 1 / double(plot.ppu_y),
+                 qPrintable(QString::number(double(y))));
     }
 }
 
@@ -195,12 +201,18 @@ void TestMapping::scrollOffsets_data() {
     QTest::addColumn<int>("scroll_y");
     // Maxima W - w = 200 and H - h = 128 unless the row says otherwise.
     QTest::newRow("at the start") << 800 << 507 << kx::ScrollPositions{0, 200, 0, 128} << 0 << 0;
-    QTest::newRow("at the maxima") << 800 << 507 << kx::ScrollPositions{200, 200, 128, 128} << 200 << 128;
-    QTest::newRow("half and quarter way") << 800 << 507 << kx::ScrollPositions{100, 200, 32, 128} << 100 << 32;
-    QTest::newRow("maxima not W - w") << 800 << 507 << kx::ScrollPositions{100, 400, 1, 4} << 50 << 32;
-    QTest::newRow("fraction truncated") << 800 << 507 << kx::ScrollPositions{1, 3, 1, 3} << 66 << 42;
-    QTest::newRow("box larger than the surface") << 1200 << 700 << kx::ScrollPositions{0, 0, 0, 0} << 0 << 0;
-    QTest::newRow("maximum 0 ignores the position") << 1000 << 635 << kx::ScrollPositions{5, 0, 7, -1} << 0 << 0;
+    QTest::newRow("at the maxima")
+        << 800 << 507 << kx::ScrollPositions{200, 200, 128, 128} << 200 << 128;
+    QTest::newRow("half and quarter way")
+        << 800 << 507 << kx::ScrollPositions{100, 200, 32, 128} << 100 << 32;
+    QTest::newRow("maxima not W - w")
+        << 800 << 507 << kx::ScrollPositions{100, 400, 1, 4} << 50 << 32;
+    QTest::newRow("fraction truncated")
+        << 800 << 507 << kx::ScrollPositions{1, 3, 1, 3} << 66 << 42;
+    QTest::newRow("box larger than the surface")
+        << 1200 << 700 << kx::ScrollPositions{0, 0, 0, 0} << 0 << 0;
+    QTest::newRow("maximum 0 ignores the position")
+        << 1000 << 635 << kx::ScrollPositions{5, 0, 7, -1} << 0 << 0;
 }
 
 void TestMapping::scrollOffsets() {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <locale>
+#include <numbers>
 
 using namespace kx;
 
@@ -31,6 +32,7 @@ class TestNumberText : public QObject {
   private slots:
     void numbers_are_read_data();
     void numbers_are_read();
+    void zero_keeps_its_sign();
     void non_numbers_are_refused_data();
     void non_numbers_are_refused();
     void leading_part_value_data();
@@ -70,6 +72,12 @@ void TestNumberText::numbers_are_read_data() {
     QTest::newRow("one tenth exactly as the literal") << QByteArray("0.1") << 0.1L;
     QTest::newRow("below the smallest value gives zero") << QByteArray("1e-5000") << 0.0L;
     QTest::newRow("beyond double, within long double") << QByteArray("1e400") << 1e400L;
+    QTest::newRow("exponent after the point") << QByteArray("1.E3") << 1000.0L;
+    QTest::newRow("negative with negative exponent") << QByteArray("-1e-3") << -0.001L;
+    QTest::newRow("largest long double")
+        << QByteArray("1.18973149535723176502e4932") << std::numeric_limits<long double>::max();
+    QTest::newRow("full precision")
+        << QByteArray("3.14159265358979323851") << std::numbers::pi_v<long double>;
 }
 
 void TestNumberText::numbers_are_read() {
@@ -78,6 +86,16 @@ void TestNumberText::numbers_are_read() {
     const std::optional<long double> value = to_number(text.toStdString());
     QVERIFY(value.has_value());
     QVERIFY2(*value == expected, qPrintable(text_of(*value)));
+}
+
+// kxcalc evaluates with x = -0 as typed; 1/x then tells the two zeros apart.
+void TestNumberText::zero_keeps_its_sign() {
+    for (const char* text : {"-0", "-0.000", "-.", "-1e-5000"}) {
+        const std::optional<long double> value = to_number(text);
+        QVERIFY2(value && *value == 0 && std::signbit(*value), text);
+    }
+    const std::optional<long double> plus = to_number("0.0");
+    QVERIFY(plus && !std::signbit(*plus));
 }
 
 void TestNumberText::non_numbers_are_refused_data() {
@@ -101,6 +119,9 @@ void TestNumberText::non_numbers_are_refused_data() {
     QTest::newRow("infinity word") << QByteArray("inf");
     QTest::newRow("nan word") << QByteArray("nan");
     QTest::newRow("beyond long double") << QByteArray("1e5000");
+    QTest::newRow("beyond long double after a point") << QByteArray("1.e5000");
+    QTest::newRow("just above the largest long double") << QByteArray("1.2e4932");
+    QTest::newRow("error text of the calculator") << QByteArray("ERROR");
     QTest::newRow("beyond long double, negative") << QByteArray("-1e99999999999999999999");
     QTest::newRow("blank inside") << QByteArray("1 5");
     QTest::newRow("zero byte inside") << QByteArray("1\0"
@@ -184,6 +205,10 @@ void TestNumberText::fixed_point_data() {
     QTest::newRow("width already reached") << -12.5L << 1 << 3 << QByteArray("-12.5");
     QTest::newRow("large") << 1e10L << 5 << 0 << QByteArray("10000000000.00000");
     QTest::newRow("negative decimals count as none") << 7.0L << -2 << 0 << QByteArray("7");
+    QTest::newRow("twelve decimals") << 1.0L / 3 << 12 << 0 << QByteArray("0.333333333333");
+    QTest::newRow("tie rounds to even") << -0.125L << 2 << 0 << QByteArray("-0.12");
+    QTest::newRow("large whole part")
+        << 1e20L << 2 << 0 << QByteArray("100000000000000000000.00");
 }
 
 void TestNumberText::fixed_point() {
@@ -226,38 +251,47 @@ void TestNumberText::numbers_ignore_the_locale() {
 
 void TestNumberText::clean_number_text_data() {
     QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("decimals");
     QTest::addColumn<QByteArray>("expected");
-    QTest::newRow("trailing zeros and point") << QByteArray("1.000") << QByteArray("1");
-    QTest::newRow("negative half") << QByteArray("-0.500") << QByteArray("-0.5");
-    QTest::newRow("small value stays") << QByteArray("0.0004") << QByteArray("0.0004");
-    QTest::newRow("below five decimals") << QByteArray("0.000001") << QByteArray("0");
-    QTest::newRow("ten digits") << QByteArray("1e10") << QByteArray("10000000000");
-    QTest::newRow("rounded to five decimals") << QByteArray("1.23456789") << QByteArray("1.23457");
-    QTest::newRow("snaps up") << QByteArray("2.9996") << QByteArray("3");
-    QTest::newRow("snaps away from zero") << QByteArray("-0.9999") << QByteArray("-1");
-    QTest::newRow("snaps within 0.003") << QByteArray("0.9975") << QByteArray("1");
-    QTest::newRow("negative snaps") << QByteArray("-2.9990") << QByteArray("-3");
-    QTest::newRow("more than 0.003 below") << QByteArray("2.996") << QByteArray("2.996");
-    QTest::newRow("just above stays") << QByteArray("2.0004") << QByteArray("2.0004");
-    QTest::newRow("whole value stays") << QByteArray("3") << QByteArray("3");
-    QTest::newRow("zero") << QByteArray("0") << QByteArray("0");
-    QTest::newRow("negative zero") << QByteArray("-0.000") << QByteArray("0");
-    QTest::newRow("empty") << QByteArray("") << QByteArray("0");
-    QTest::newRow("not a number") << QByteArray("abc") << QByteArray("0");
-    QTest::newRow("fixed text with blanks") << QByteArray("  2.500") << QByteArray("2.5");
+    QTest::newRow("trailing zeros and point") << QByteArray("1.000") << 5 << QByteArray("1");
+    QTest::newRow("negative half") << QByteArray("-0.500") << 5 << QByteArray("-0.5");
+    QTest::newRow("small value stays") << QByteArray("0.0004") << 5 << QByteArray("0.0004");
+    QTest::newRow("below five decimals") << QByteArray("0.000001") << 5 << QByteArray("0");
+    QTest::newRow("ten digits") << QByteArray("1e10") << 5 << QByteArray("10000000000");
+    QTest::newRow("rounded to five decimals") << QByteArray("1.23456789") << 5 << QByteArray("1.23457");
+    QTest::newRow("snaps up") << QByteArray("2.9996") << 5 << QByteArray("3");
+    QTest::newRow("snaps away from zero") << QByteArray("-0.9999") << 5 << QByteArray("-1");
+    QTest::newRow("snaps within 0.003") << QByteArray("0.9975") << 5 << QByteArray("1");
+    QTest::newRow("negative snaps") << QByteArray("-2.9990") << 5 << QByteArray("-3");
+    QTest::newRow("more than 0.003 below") << QByteArray("2.996") << 5 << QByteArray("2.996");
+    QTest::newRow("just above stays") << QByteArray("2.0004") << 5 << QByteArray("2.0004");
+    QTest::newRow("whole value stays") << QByteArray("3") << 5 << QByteArray("3");
+    QTest::newRow("zero") << QByteArray("0") << 5 << QByteArray("0");
+    QTest::newRow("negative zero") << QByteArray("-0.000") << 5 << QByteArray("0");
+    QTest::newRow("empty") << QByteArray("") << 5 << QByteArray("0");
+    QTest::newRow("not a number") << QByteArray("abc") << 5 << QByteArray("0");
+    QTest::newRow("fixed text with blanks") << QByteArray("  2.500") << 5 << QByteArray("2.5");
     QTest::newRow("cut to 15 characters first")
-        << QByteArray("12345678901234567") << QByteArray("123456789012345");
+        << QByteArray("12345678901234567") << 5 << QByteArray("123456789012345");
     QTest::newRow("number after 15 characters is lost")
-        << QByteArray("               7") << QByteArray("0");
-    QTest::newRow("too many digits keeps its form") << QByteArray("1e20") << QByteArray("1e20");
+        << QByteArray("               7") << 5 << QByteArray("0");
+    QTest::newRow("too many digits keeps its form") << QByteArray("1e20") << 5 << QByteArray("1e20");
     QTest::newRow("fifteen whole digits fit")
-        << QByteArray("-12345678901234") << QByteArray("-12345678901234");
+        << QByteArray("-12345678901234") << 5 << QByteArray("-12345678901234");
+    QTest::newRow("eleven decimals") << QByteArray("0.333333333333") << 11 << QByteArray("0.33333333333");
+    QTest::newRow("eleven decimals snap") << QByteArray("5.998500000000") << 11 << QByteArray("6");
+    QTest::newRow("no decimals") << QByteArray("2.4") << 0 << QByteArray("2");
+    QTest::newRow("no decimals, fifteen whole digits")
+        << QByteArray("123456789012345") << 0 << QByteArray("123456789012345");
 }
 
 void TestNumberText::clean_number_text() {
     QFETCH(QByteArray, text);
+    QFETCH(int, decimals);
     QFETCH(QByteArray, expected);
-    QCOMPARE(QByteArray::fromStdString(kx::clean_number_text(text.toStdString())), expected);
+    const std::string cleaned = kx::clean_number_text(text.toStdString(), decimals);
+    QCOMPARE(QByteArray::fromStdString(cleaned), expected);
+    QVERIFY(cleaned.size() <= kx::clean_text_length);
 }
 
 void TestNumberText::upper_text_data() {

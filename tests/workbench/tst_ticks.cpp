@@ -118,21 +118,25 @@ void TestTicks::tickSeries_data() {
 
     const Values minus_1_to_9{-1, -2, -3, -4, -5, -6, -7, -8, -9};
     const Values one_to_9{1, 2, 3, 4, 5, 6, 7, 8, 9};
-    QTest::newRow("standard view, every tick") << Real(-8.2L) << Real(8.2L) << Real(1) << 3 << minus_1_to_9 << one_to_9;
+    QTest::newRow("standard view, every tick")
+        << Real(-8.2L) << Real(8.2L) << Real(1) << 3 << minus_1_to_9 << one_to_9;
     QTest::newRow("standard view, one per half-axis")
         << Real(-8.2L) << Real(8.2L) << Real(1) << 2 << Values{-1} << Values{1};
     QTest::newRow("no ticks") << Real(-8.2L) << Real(8.2L) << Real(1) << 1 << Values{} << Values{};
-    QTest::newRow("unknown mode 0") << Real(-8.2L) << Real(8.2L) << Real(1) << 0 << Values{} << Values{};
-    QTest::newRow("unknown mode 4") << Real(-8.2L) << Real(8.2L) << Real(1) << 4 << Values{} << Values{};
-    QTest::newRow("view 2 .. 12 starts at 0")
-        << Real(2) << Real(12) << Real(1) << 3 << Values{}
-        << Values{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
-    QTest::newRow("view -3 .. -1") << Real(-3) << Real(-1) << Real(1) << 3 << Values{-1, -2, -3, -4} << Values{};
-    QTest::newRow("view 2 .. 12, one tick") << Real(2) << Real(12) << Real(1) << 2 << Values{} << Values{1};
-    QTest::newRow("edge on a tick") << Real(-2) << Real(5) << Real(1) << 3 << Values{-1, -2, -3}
-                                    << Values{1, 2, 3, 4, 5, 6};
-    QTest::newRow("steps of 2.5") << Real(-6) << Real(5) << Real(2.5L) << 3 << Values{-2.5, -5, -7.5}
-                                  << Values{2.5, 5, 7.5};
+    QTest::newRow("unknown mode 0")
+        << Real(-8.2L) << Real(8.2L) << Real(1) << 0 << Values{} << Values{};
+    QTest::newRow("unknown mode 4")
+        << Real(-8.2L) << Real(8.2L) << Real(1) << 4 << Values{} << Values{};
+    QTest::newRow("view 2 .. 12 starts at 0") << Real(2) << Real(12) << Real(1) << 3 << Values{}
+                                              << Values{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
+    QTest::newRow("view -3 .. -1")
+        << Real(-3) << Real(-1) << Real(1) << 3 << Values{-1, -2, -3, -4} << Values{};
+    QTest::newRow("view 2 .. 12, one tick")
+        << Real(2) << Real(12) << Real(1) << 2 << Values{} << Values{1};
+    QTest::newRow("edge on a tick")
+        << Real(-2) << Real(5) << Real(1) << 3 << Values{-1, -2, -3} << Values{1, 2, 3, 4, 5, 6};
+    QTest::newRow("steps of 2.5") << Real(-6) << Real(5) << Real(2.5L) << 3
+                                  << Values{-2.5, -5, -7.5} << Values{2.5, 5, 7.5};
     QTest::newRow("edge at zero") << Real(0) << Real(0) << Real(1) << 3 << Values{} << Values{};
 }
 
@@ -226,7 +230,8 @@ void TestTicks::xNumberTexts_data() {
     QTest::newRow("0.25") << Real(0.25L) << 2 << QByteArray("  0.25");
     QTest::newRow("-0.025 fills the width") << Real(-0.025L) << 3 << QByteArray("-0.025");
     QTest::newRow("-2.5") << Real(-2.5L) << 1 << QByteArray("  -2.5");
-    QTest::newRow("sum of tenths") << Real(0.1L) + Real(0.1L) + Real(0.1L) << 1 << QByteArray("   0.3");
+    QTest::newRow("sum of tenths")
+        << Real(0.1L) + Real(0.1L) + Real(0.1L) << 1 << QByteArray("   0.3");
     QTest::newRow("longer than 6") << Real(-1500) << 0 << QByteArray(" -1500");
     QTest::newRow("ten characters") << Real(-1234567.5L) << 1 << QByteArray("-1234567.5");
     QTest::newRow("cut to ten") << Real(-12345678.5L) << 1 << QByteArray("-12345678.");

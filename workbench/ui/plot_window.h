@@ -38,6 +38,7 @@ class TForm1 : public QWidget {
     void set_tool_windows(std::vector<ToolWindow*> windows);
     ToolWindow* tool_window(const QString& class_name) const;
 
+    const ProgramDescription& program() const { return program_; }
     SpeedButton* button(const QString& name) const;
     QScrollBar* scroll_bar1() const { return scroll_bar1_; }
     QScrollBar* scroll_bar2() const { return scroll_bar2_; }

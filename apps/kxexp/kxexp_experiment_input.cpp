@@ -1,0 +1,217 @@
+// The experiment window's input: slider changes, the checks of the edits,
+// the key preview with the key filters, and the mouse wheel.
+
+#include "apps/kxexp/kxexp_curve.h"
+#include "apps/kxexp/kxexp_experiment_window.h"
+#include "workbench/cp1252.h"
+#include "workbench/number_text.h"
+#include "workbench/ui/plot_window.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+namespace kx {
+
+namespace {
+
+constexpr int wheel_step = 5;
+constexpr int wheel_notch = 120; // angle delta of one notch
+constexpr int wheel_margin = 3;  // pixels above and below a slider that still count
+
+// Keys that the edit handles itself: Backspace, Tab, Ctrl combinations.
+bool control_character(const QString& text) {
+    return text.size() != 1 || text[0].unicode() < 0x20 || text[0].unicode() == 0x7f;
+}
+
+// Leaving a field by a click into another window or by a menu is no exit.
+bool field_exit(const QFocusEvent* event) {
+    return event->reason() != Qt::ActiveWindowFocusReason &&
+           event->reason() != Qt::PopupFocusReason;
+}
+
+} // namespace
+
+void TForm7::slider_change(int row) {
+    if (state_.line_in_progress)
+        return;
+    const ParameterRow& p = parameter_rows()[row];
+    Real& value = state_.experiment.*p.value;
+    value = slider_value(rows_[row].slider->value());
+    rows_[row].edit->setText(from_cp1252(parameter_text(value)));
+    state_.*p.saved_text = saved_field_text(to_cp1252(rows_[row].edit->text()));
+    graph_darstellen();
+}
+
+// The slider takes the checked value; only when its position changes does
+// its change handling rewrite the text and redraw. Otherwise the value keeps
+// its typed digits beyond the hundredths.
+void TForm7::pruefe_parameter(int row) {
+    const ParameterRow& p = parameter_rows()[row];
+    QLineEdit* edit = rows_[row].edit;
+    const FieldCheck check = check_field(*p.rule, to_cp1252(edit->text()));
+    if (check.text != to_cp1252(edit->text()))
+        edit->setText(from_cp1252(check.text));
+    Real& value = state_.experiment.*p.value;
+    value = to_number(check.text).value_or(0);
+    rows_[row].slider->setValue(slider_position(value));
+}
+
+void TForm7::pruefe_0(QLineEdit* field) {
+    const FieldRule* rule = rule_of(field);
+    if (!rule)
+        return;
+    const FieldCheck check = check_field(*rule, to_cp1252(field->text()));
+    if (check.text != to_cp1252(field->text()))
+        field->setText(from_cp1252(check.text));
+}
+
+const FieldRule* TForm7::rule_of(const QObject* control) const {
+    for (int row = 0; row < parameter_count; ++row)
+        if (control == rows_[row].edit)
+            return parameter_rows()[row].rule;
+    if (control == s_x0_)
+        return &tform7_s_x0;
+    if (control == s_schritt_)
+        return &tform7_s_schritt;
+    return nullptr;
+}
+
+void TForm7::field_left(QLineEdit* field) {
+    constexpr std::array<void (TForm7::*)(), parameter_count> checks{
+        &TForm7::pruefe_1, &TForm7::pruefe_2, &TForm7::pruefe_3, &TForm7::pruefe_4};
+    for (int row = 0; row < parameter_count; ++row)
+        if (field == rows_[row].edit)
+            return (this->*checks[row])();
+    pruefe_0(field);
+}
+
+void TForm7::preview_keys_and_wheel() {
+    for (QWidget* control : findChildren<QWidget*>())
+        control->installEventFilter(this);
+}
+
+// The window sees every key before its controls, as it sees every wheel turn.
+bool TForm7::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key_down(key->key()))
+            return true;
+        auto* field = qobject_cast<QLineEdit*>(watched);
+        return field && filter_typed_key(field, key);
+    }
+    case QEvent::FocusOut:
+        if (auto* field = qobject_cast<QLineEdit*>(watched);
+            field && field_exit(static_cast<QFocusEvent*>(event)))
+            field_left(field);
+        return false;
+    case QEvent::Wheel:
+        wheelEvent(static_cast<QWheelEvent*>(event));
+        return true;
+    default:
+        return ExperimentWindow::eventFilter(watched, event);
+    }
+}
+
+void TForm7::keyPressEvent(QKeyEvent* event) {
+    if (!key_down(event->key()))
+        ExperimentWindow::keyPressEvent(event);
+}
+
+// Enter and cursor-down go to the next control, cursor-up to the previous
+// one (leaving an edit runs its check); Enter then starts the experiment.
+// Esc ends the plot window's current drawing action.
+bool TForm7::key_down(int key) {
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        focusNextChild();
+        ok_knopfClick();
+        return true;
+    case Qt::Key_Down:
+        focusNextChild();
+        return true;
+    case Qt::Key_Up:
+        focusPreviousChild();
+        return true;
+    case Qt::Key_Escape:
+        plot_.setEnabled(true);
+        plot_.ende();
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A typed character goes through the field's key filter, which may drop it
+// or turn a comma into a point.
+bool TForm7::filter_typed_key(QLineEdit* field, QKeyEvent* event) {
+    const FieldRule* rule = rule_of(field);
+    if (!rule || control_character(event->text()))
+        return false;
+    const char typed = to_cp1252(event->text()).front();
+    const std::optional<char> passed = filter_key(rule->filter, typed);
+    if (!passed)
+        return true;
+    if (*passed == typed)
+        return false;
+    field->insert(from_cp1252(std::string(1, *passed)));
+    return true;
+}
+
+void TForm7::wheelEvent(QWheelEvent* event) {
+    wheel_delta_ += event->angleDelta().y();
+    while (std::abs(wheel_delta_) >= wheel_notch) {
+        const bool down = wheel_delta_ < 0;
+        wheel_delta_ += down ? wheel_notch : -wheel_notch;
+        mouse_wheel(event->globalPosition().toPoint(), down);
+    }
+    event->accept();
+}
+
+// One notch moves the slider under the pointer by 5 hundredths, up to its
+// ends; away from the sliders the plot window comes to the front. A disabled
+// slider stays where it is: the experiment is stopped.
+void TForm7::mouse_wheel(QPoint global_position, bool down) {
+    if (state_.line_in_progress)
+        return;
+    const int row = slider_hit(global_position, wheel_margin);
+    if (row < 0) {
+        plot_.raise();
+        plot_.activateWindow();
+        return;
+    }
+    QScrollBar* slider = rows_[row].slider;
+    if (!slider->isEnabled())
+        return;
+    slider->setFocus();
+    const int position = slider->value();
+    if (down)
+        slider->setValue(position < slider->maximum() - wheel_step ? position + wheel_step
+                                                                   : slider->maximum());
+    else
+        slider->setValue(slider->minimum() + wheel_step < position ? position - wheel_step
+                                                                   : slider->minimum());
+}
+
+// The first slider whose box, grown by `margin` rows above and below, holds
+// the point; right and bottom edge included. -1 for none.
+int TForm7::slider_hit(QPoint global_position, int margin) const {
+    const QPoint at = mapFromGlobal(global_position);
+    for (int row = 0; row < parameter_count; ++row) {
+        const QRect box = rows_[row].slider->geometry();
+        if (at.x() >= box.left() && at.x() <= box.left() + box.width() &&
+            at.y() >= box.top() - margin && at.y() <= box.top() + box.height() + margin)
+            return row;
+    }
+    return -1;
+}
+
+bool TForm7::slider_at(QPoint global_position) const {
+    return slider_hit(global_position, 0) >= 0;
+}
+
+} // namespace kx

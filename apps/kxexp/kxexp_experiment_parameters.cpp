@@ -1,0 +1,62 @@
+#include "apps/kxexp/kxexp_experiment_parameters.h"
+
+#include "workbench/number_text.h"
+#include "workbench/surface.h"
+
+#include <cmath>
+
+namespace kx {
+
+namespace {
+
+constexpr Real hundredths = 100;
+constexpr Real saved_limit = 10;
+constexpr std::size_t saved_text_length = 10;
+
+} // namespace
+
+const std::array<ParameterRow, parameter_count>& parameter_rows() {
+    static const std::array<ParameterRow, parameter_count> rows{{
+        {"Label2", "k:", "Koeffizient a bei x^4 verändern", "ScrollBar1", -1000, 1000, 0, "spoti_1",
+         "aktueller Wert des Koeffizienten a", &tform7_spoti_1, &ExperimentState::k,
+         &WorkbenchState::k_text, 0},
+        {"Label3", "a:", "Koeffizient b bei x^3 verändern", "ScrollBar2", 0, 1000, 10, "spoti_2",
+         "aktueller Wert des Koeffizienten b", &tform7_spoti_2, &ExperimentState::a,
+         &WorkbenchState::a_text, 1},
+        {"Label4", "b:", "Koeffizient c bei x^2 verändern", "ScrollBar3", -1000, 1000, 10,
+         "spoti_3", "aktueller Wert des Koeffizienten c", &tform7_spoti_3, &ExperimentState::b,
+         &WorkbenchState::b_text, 1},
+        {"Label8", "c:", "Koeffizient d bei x verändern", "ScrollBar4", -1000, 1000, 10, "spoti_4",
+         "aktueller Wert des Koeffizienten d", &tform7_spoti_4, &ExperimentState::c,
+         &WorkbenchState::c_text, 1},
+    }};
+    return rows;
+}
+
+// A value that is a whole number of hundredths up to rounding, such as -9.98
+// whose nearest binary value lies just short of it, counts as that number;
+// plain truncation would turn it into -9.97. The checks and saved_parameter
+// keep values within -10 .. 10.
+int slider_position(Real value) {
+    constexpr Real rounding_tolerance = 1e-9L;
+    const Real scaled = value * hundredths;
+    const Real nearest = std::round(scaled);
+    return trunc_to_int(std::fabs(scaled - nearest) < rounding_tolerance ? nearest : scaled);
+}
+
+Real slider_value(int position) {
+    return position / hundredths;
+}
+
+Text saved_field_text(const Text& text) {
+    return text.substr(0, saved_text_length);
+}
+
+Real saved_parameter(const Text& text, Real fallback) {
+    const std::optional<long double> value = to_number(text);
+    if (!value || std::fabs(*value) > saved_limit)
+        return fallback;
+    return *value;
+}
+
+} // namespace kx

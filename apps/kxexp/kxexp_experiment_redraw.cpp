@@ -1,0 +1,77 @@
+// The experiment window's start, redraw, fixing of a curve and clearing.
+
+#include "apps/kxexp/kxexp_curve.h"
+#include "apps/kxexp/kxexp_experiment_window.h"
+#include "platform/controls/speed_button.h"
+#include "workbench/cp1252.h"
+#include "workbench/ui/plot_window.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QScrollBar>
+
+namespace kx {
+
+// The sample grid and clip band are taken from the view at every activation;
+// the start takes them too, so that a start without a preceding activation
+// does not sample with the grid of an old view. The view only changes by
+// clearing the drawing, so a temporary curve on the surface always belongs
+// to the current band.
+void TForm7::ok_knopfClick() {
+    ExperimentState& e = state_.experiment;
+    e.running = true;
+    prepare_sampling(e, state_.view);
+    read_start_fields();
+    if (state_.mode.dynamic_point) {
+        plot_.fuss_anzeige(state_.x0_mode ? "Stelle x0 anklicken" : "Wert y0 anklicken", 1);
+        e.exact_values = genau_knopf_->isChecked();
+    }
+    set_parameter_controls(true);
+    graph_darstellen();
+}
+
+// The old marker is removed and the surface under its value box restored
+// before the old curve is erased; the new marker and box come after the new
+// curve, so restoring a box never brings back or wipes curve pixels.
+void TForm7::graph_darstellen() {
+    ExperimentState& e = state_.experiment;
+    if (!e.running)
+        return;
+    read_start_fields();
+    if (e.marker_shown && live_marker())
+        update_marker(true, false, e.marker_x, e.marker_y);
+    replace_temporary_curve(state_);
+    e.marker_x = e.x0;
+    e.marker_y = exp_value(e, e.x0);
+    if (live_marker())
+        update_marker(false, true, e.marker_x, e.marker_y);
+    e.marker_shown = true;
+    e.prev_marker_x = e.marker_x;
+    e.prev_marker_y = e.marker_y;
+    plot_.show_surface();
+    fuss_panels_[0]->setText(from_cp1252(term_text(e)));
+}
+
+// The fixed curve stays; the next temporary curve, for c moved by one
+// hundredth, appears beside it in the next colour.
+void TForm7::kurve_zeichnen() {
+    ExperimentState& e = state_.experiment;
+    if (!e.curve_shown)
+        return;
+    if (e.marker_shown && live_marker())
+        update_marker(true, true, e.marker_x, e.marker_y);
+    fix_curve(state_);
+    plot_.show_surface();
+    QScrollBar* c_slider = rows_[3].slider;
+    c_slider->setValue(c_slider->value() < c_slider->maximum() ? c_slider->value() + 1
+                                                               : c_slider->value() - 1);
+    graph_darstellen();
+}
+
+void TForm7::loeschen() {
+    plot_.loeschen();
+    kurven_knopf_->setEnabled(false);
+    punkt_knopf_->setEnabled(false);
+}
+
+} // namespace kx

@@ -1,0 +1,362 @@
+#include "apps/kxexp/kxexp_experiment_window.h"
+
+#include "apps/kxexp/kxexp_curve.h"
+#include "platform/controls/speed_button.h"
+#include "platform/controls/system.h"
+#include "platform/fonts.h"
+#include "workbench/cp1252.h"
+#include "workbench/palette.h"
+#include "workbench/ui/plot_window.h"
+#include "workbench/ui/tool_icons.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QRadioButton>
+#include <QScrollBar>
+
+namespace kx {
+
+namespace {
+
+constexpr int window_help_context = 1230;
+constexpr std::array<void (TForm7::*)(), parameter_count> slider_handlers{
+    &TForm7::ScrollBar1Change, &TForm7::ScrollBar2Change, &TForm7::ScrollBar3Change,
+    &TForm7::ScrollBar4Change};
+constexpr int start_help_context = 1250;
+
+// Client area 488 x 133: the parameter rows on the left, the start-point
+// group on the right, the buttons below the rows, the status bar at the bottom.
+constexpr int row_top = 8;
+constexpr int row_pitch = 20;
+constexpr QRect label_box(4, 0, 16, 17);
+constexpr QRect slider_box(22, 0, 220, 17);
+constexpr QRect edit_box(246, -1, 48, 19);
+constexpr QPoint formula_place(6, 95);
+constexpr int exponent_raise = 5;
+constexpr QRect bevel_box(300, 4, 184, 107);
+constexpr int fuss_top = 114;
+constexpr int fuss_height = 19;
+constexpr int term_panel_width = 270;
+constexpr int second_panel_width = 50;
+
+QFont window_font(bool bold, int size_pt = 8) {
+    Font font;
+    font.size_pt = size_pt;
+    font.bold = bold;
+    return qt_font(font);
+}
+
+void set_help_context(QWidget* control, int help_context) {
+    control->setProperty("help_context", help_context);
+}
+
+QIcon ok_icon() {
+    QPixmap picture(20, 20);
+    picture.fill(Qt::transparent);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0, 128, 0), 3));
+    p.drawPolyline(QPolygon({QPoint(4, 10), QPoint(8, 15), QPoint(16, 4)}));
+    return QIcon(picture);
+}
+
+} // namespace
+
+TForm7::TForm7(const WindowSpec& spec, WorkbenchState& state, TForm1& plot_window)
+    : ExperimentWindow(spec, &plot_window), state_(state), plot_(plot_window) {
+    setFont(window_font(false));
+    describe_control(this, spec.caption.trimmed(), "Darstellung von Exponentialfunktionen");
+    set_help_context(this, window_help_context);
+    create_parameter_rows();
+    create_formula_labels();
+    create_buttons();
+    create_start_point_group();
+    create_status_bar();
+    preview_keys_and_wheel();
+    init();
+}
+
+void TForm7::create_parameter_rows() {
+    for (int row = 0; row < parameter_count; ++row) {
+        const ParameterRow& p = parameter_rows()[row];
+        const int top = row_top + row * row_pitch;
+        RowControls& controls = rows_[row];
+
+        controls.label = new QLabel(p.label, this);
+        controls.label->setObjectName(p.label_name);
+        controls.label->setFont(window_font(true));
+        controls.label->setGeometry(label_box.translated(0, top));
+        describe_control(controls.label, p.label, p.hint);
+
+        controls.slider = new QScrollBar(Qt::Horizontal, this);
+        controls.slider->setObjectName(p.slider_name);
+        controls.slider->setGeometry(slider_box.translated(0, top));
+        controls.slider->setRange(p.slider_min, p.slider_max);
+        controls.slider->setSingleStep(1);
+        controls.slider->setPageStep(1);
+        controls.slider->setValue(p.slider_start);
+        describe_control(controls.slider, QStringLiteral("Schieberegler ") + p.label[0], p.hint);
+        set_help_context(controls.slider, window_help_context);
+        connect(controls.slider, &QScrollBar::valueChanged, this, slider_handlers[row]);
+
+        controls.edit = create_field(p.edit_name, QStringLiteral("Wert ") + p.label[0], *p.rule,
+                                     p.edit_hint, window_help_context);
+        controls.edit->setGeometry(edit_box.translated(0, top));
+    }
+}
+
+// The exponent b*(x+c) stands smaller and raised after f(x)=k*a.
+void TForm7::create_formula_labels() {
+    auto* label1 = new QLabel("f(x)=k*a", this);
+    label1->setObjectName("Label1");
+    label1->adjustSize();
+    label1->move(formula_place);
+    describe_control(label1, label1->text(), "Prototyp der dargestellten Kurve");
+
+    auto* label6 = new QLabel("b*(x+c)", this);
+    label6->setObjectName("Label6");
+    label6->setFont(window_font(false, 6));
+    label6->adjustSize();
+    label6->move(label1->geometry().right() + 1, formula_place.y() - exponent_raise);
+    describe_control(label6, label6->text(), {});
+}
+
+QLineEdit* TForm7::create_field(const char* name, const QString& accessible_name,
+                                const FieldRule& rule, const QString& hint, int help_context) {
+    auto* field = new QLineEdit(this);
+    field->setObjectName(name);
+    field->setFont(window_font(true));
+    field->setMaxLength(rule.max_length);
+    field->setText(from_cp1252(rule.initial_text));
+    describe_control(field, accessible_name, hint);
+    set_help_context(field, help_context);
+    return field;
+}
+
+void TForm7::create_start_point_group() {
+    auto* bevel1 = new QFrame(this);
+    bevel1->setObjectName("Bevel1");
+    bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    bevel1->setGeometry(bevel_box);
+    bevel1->lower();
+    describe_control(bevel1, "Startpunkt", {});
+    const int left = bevel_box.left() + 6;
+    const int field_left = bevel_box.left() + 88;
+
+    label5_ = new QLabel("Startstelle:", this);
+    label5_->setObjectName("Label5");
+    label5_->setGeometry(left, 10, 80, 17);
+    describe_control(label5_, label5_->text(), {});
+    s_x0_ = create_field("s_x0", "Startstelle", tform7_s_x0, "Startstelle x0 ", start_help_context);
+    s_x0_->setGeometry(field_left, 8, 90, 19);
+    connect(s_x0_, &QLineEdit::textChanged, this, &TForm7::graph_darstellen);
+
+    auto* label7 = new QLabel("Schrittweite:", this);
+    label7->setObjectName("Label7");
+    label7->setGeometry(left, 31, 80, 17);
+    describe_control(label7, label7->text(), {});
+    s_schritt_ =
+        create_field("s_schritt", "Schrittweite", tform7_s_schritt,
+                     QString::fromUtf8("Schrittweite für die Bewegung von x0 bzw. y0 / 0.0 für "
+                                       "direktes Folgen der Maus"),
+                     start_help_context);
+    s_schritt_->setGeometry(field_left, 29, 90, 19);
+
+    const QString axis_hint = QString::fromUtf8("Achse für Schieberichtung");
+    x_achse_ = new QRadioButton("Abszisse", this);
+    x_achse_->setObjectName("x_achse");
+    x_achse_->setGeometry(left, 51, 80, 17);
+    x_achse_->setChecked(true);
+    describe_control(x_achse_, x_achse_->text(), axis_hint);
+    y_achse_ = new QRadioButton("Ordinate", this);
+    y_achse_->setObjectName("y_achse");
+    y_achse_->setGeometry(field_left, 51, 90, 17);
+    describe_control(y_achse_, y_achse_->text(), axis_hint);
+
+    // The dynamic point marker has no drawing yet, so its switch stays off.
+    dyn_punkt_ = new QCheckBox("dynamische Punktmarkierung", this);
+    dyn_punkt_->setObjectName("dyn_punkt");
+    dyn_punkt_->setGeometry(left, 70, 174, 17);
+    dyn_punkt_->setEnabled(false);
+    describe_control(dyn_punkt_, dyn_punkt_->text(), {});
+
+    genau_knopf_ = new QCheckBox("genaue Werte", this);
+    genau_knopf_->setObjectName("genau_knopf");
+    genau_knopf_->setGeometry(left, 89, 174, 17);
+    describe_control(genau_knopf_, genau_knopf_->text(),
+                     "genaue Werte für Argument(e) und Funktionswert anzeigen");
+}
+
+void TForm7::create_buttons() {
+    const auto make = [this](const char* name, const QString& caption,
+                             const QString& accessible_name, const QString& hint, QRect place) {
+        auto* button = new SpeedButton(this);
+        button->setObjectName(name);
+        button->setGeometry(place);
+        if (!caption.isEmpty()) {
+            button->setText(caption);
+            button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        }
+        describe_control(button, accessible_name, hint);
+        return button;
+    };
+    ok_knopf_ = make("ok_knopf", {}, "Experiment starten",
+                     QString::fromUtf8("Eingabewerte übernehmen und Experiment starten"),
+                     QRect(112, 88, 28, 24));
+    ok_knopf_->setIcon(ok_icon());
+    kurven_knopf_ = make("kurven_knopf", "&Graph", "Graph", "aktuellen Graph dauerhaft darstellen",
+                         QRect(144, 88, 60, 24));
+    punkt_knopf_ = make("punkt_knopf", "&Punkt", "Punkt",
+                        "Punktmarkierung an aktueller Position festnageln/oder rechte Maustaste",
+                        QRect(208, 88, 60, 24));
+    punkt_knopf_->setEnabled(false); // only the dynamic-point mode enables it
+    loesch_knopf_ = make("loesch_knopf", {}, QString::fromUtf8("Graphik löschen"),
+                         QString::fromUtf8("aktuelle Graphik löschen"), QRect(272, 88, 24, 24));
+    loesch_knopf_->setIcon(tool_icon("clear"));
+    for (SpeedButton* button : {ok_knopf_, loesch_knopf_})
+        button->setIconSize(QSize(20, 20));
+
+    connect(ok_knopf_, &QToolButton::clicked, this, &TForm7::ok_knopfClick);
+    connect(kurven_knopf_, &QToolButton::clicked, this, &TForm7::kurve_zeichnen);
+    connect(loesch_knopf_, &QToolButton::clicked, this, &TForm7::loeschen);
+}
+
+void TForm7::create_status_bar() {
+    auto* fuss = new QFrame(this);
+    fuss->setObjectName("fuss");
+    fuss->setGeometry(0, fuss_top, width(), fuss_height);
+    describe_control(fuss, "Funktionsgleichung", "aktuelle Funktionsgleichung");
+    const int widths[] = {term_panel_width, second_panel_width};
+    int left = 0;
+    for (int panel = 0; panel < 2; ++panel) {
+        QLabel* label = new QLabel(panel == 0 ? "f(x) = " : "", fuss);
+        label->setObjectName(QStringLiteral("fuss_panel%1").arg(panel));
+        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        label->setGeometry(left, 0, widths[panel], fuss_height);
+        describe_control(label, panel == 0 ? "Funktionsterm" : "Statusfeld",
+                         "aktuelle Funktionsgleichung");
+        fuss_panels_[panel] = label;
+        left += widths[panel];
+    }
+}
+
+void TForm7::init() {
+    ExperimentState& e = state_.experiment;
+    e.running = false;
+    e.curve_shown = false;
+    e.marker_shown = false;
+    state_.x0_mode = true;
+    state_.mode.dynamic_point = false;
+}
+
+void TForm7::showEvent(QShowEvent* event) {
+    ExperimentWindow::showEvent(event);
+    if (!event->spontaneous()) // not when restored after being minimised
+        form_show();
+}
+
+void TForm7::form_show() {
+    for (SpeedButton* button : {ok_knopf_, kurven_knopf_, punkt_knopf_, loesch_knopf_})
+        button->set_flat(false);
+    state_.curve_colour = palette16(state_.curve_colour_index);
+    ExperimentState& e = state_.experiment;
+    for (const ParameterRow& p : parameter_rows())
+        e.*p.value = saved_parameter(state_.*p.saved_text, p.fallback);
+    for (int row = 0; row < parameter_count; ++row)
+        rows_[row].edit->setText(from_cp1252(parameter_text(e.*parameter_rows()[row].value)));
+    // A position that differs runs the slider's change handling.
+    for (int row = 0; row < parameter_count; ++row)
+        rows_[row].slider->setValue(slider_position(e.*parameter_rows()[row].value));
+    genau_knopf_->setChecked(e.exact_values);
+    dyn_punkt_->setChecked(state_.mode.dynamic_point);
+    if (state_.mode.dynamic_point)
+        marker_mode_on();
+    else
+        marker_mode_off();
+    kurven_knopf_->setEnabled(false);
+}
+
+// Qt counts a tool window as active while its parent window is; the window
+// that really has the keyboard is QApplication::activeWindow().
+void TForm7::changeEvent(QEvent* event) {
+    ExperimentWindow::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange)
+        return;
+    const bool active = QApplication::activeWindow() == this;
+    if (active == active_)
+        return;
+    active_ = active;
+    if (active)
+        aktiv();
+    else
+        inaktiv();
+}
+
+void TForm7::aktiv() {
+    plot_.end_active_mode();
+    s_x0_->setText(from_cp1252(state_.x0_text));
+    s_schritt_->setText(from_cp1252(state_.step_text));
+    prepare_sampling(state_.experiment, state_.view);
+    state_.curve_colour = palette16(state_.curve_colour_index);
+    (state_.x0_mode ? x_achse_ : y_achse_)->setChecked(true);
+    describe_control(s_x0_, s_x0_->accessibleName(),
+                     state_.x0_mode ? "Startstelle x0" : "Startwert y0");
+    label5_->setText(state_.x0_mode ? "Stelle x0:" : "Wert y0:");
+    set_parameter_controls(state_.experiment.running);
+}
+
+void TForm7::inaktiv() {
+    plot_.ok_anzeige();
+    state_.dragging = false;
+    store_input_texts();
+}
+
+// The window lives as long as the program; it can only be minimised.
+void TForm7::closeEvent(QCloseEvent* event) {
+    event->ignore();
+}
+
+void TForm7::set_parameter_controls(bool enabled) {
+    if (enabled)
+        state_.mode.dynamic_point = dyn_punkt_->isChecked();
+    punkt_knopf_->setEnabled(enabled && state_.mode.dynamic_point);
+    kurven_knopf_->setEnabled(enabled);
+    for (RowControls& controls : rows_) {
+        controls.edit->setEnabled(enabled);
+        controls.slider->setEnabled(enabled);
+    }
+}
+
+void TForm7::store_input_texts() {
+    for (int row = 0; row < parameter_count; ++row)
+        state_.*parameter_rows()[row].saved_text =
+            saved_field_text(to_cp1252(rows_[row].edit->text()));
+    state_.x0_text = saved_field_text(to_cp1252(s_x0_->text()));
+    state_.step_text = saved_field_text(to_cp1252(s_schritt_->text()));
+}
+
+void TForm7::reset_after_clearing() {
+    ExperimentState& e = state_.experiment;
+    e.running = false;
+    e.curve_shown = false;
+    e.marker_shown = false;
+    state_.parallel_shown = false;
+    reset_curve_colour(state_);
+    set_parameter_controls(false);
+}
+
+void TForm7::after_view_change() {
+    setEnabled(true);
+    ScrollBar1Change();
+}
+
+ToolWindow* make_kxexp_experiment_window(const WindowSpec& spec, WorkbenchState& state,
+                                         TForm1& plot_window) {
+    return new TForm7(spec, state, plot_window);
+}
+
+} // namespace kx

@@ -1,0 +1,122 @@
+#pragma once
+// TForm7, the experiment window of kxexp: the parameters k, a, b, c of
+// f(x) = k * a^(b * (x + c)) as sliders with edits, the start-point group,
+// the buttons that start the experiment, fix the curve and clear the drawing,
+// and the status bar with the current term.
+
+#include "apps/kxexp/kxexp_experiment_parameters.h"
+#include "workbench/ui/experiment_window.h"
+
+#include <array>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+class QScrollBar;
+
+namespace kx {
+
+class SpeedButton;
+class TForm1;
+
+class TForm7 : public ExperimentWindow {
+    Q_OBJECT
+  public:
+    TForm7(const WindowSpec& spec, WorkbenchState& state, TForm1& plot_window);
+
+    void reset_after_clearing() override;
+    void after_view_change() override;
+    bool slider_at(QPoint global_position) const override;
+
+    // Handlers; the sliders' and the edits' handlers are alike, each on its
+    // own parameter row.
+    void ScrollBar1Change() { slider_change(0); }
+    void ScrollBar2Change() { slider_change(1); }
+    void ScrollBar3Change() { slider_change(2); }
+    void ScrollBar4Change() { slider_change(3); }
+    void pruefe_1() { pruefe_parameter(0); }
+    void pruefe_2() { pruefe_parameter(1); }
+    void pruefe_3() { pruefe_parameter(2); }
+    void pruefe_4() { pruefe_parameter(3); }
+    void pruefe_0(QLineEdit* field);
+    void ok_knopfClick();
+    void loeschen();
+    void kurve_zeichnen();
+    void graph_darstellen();
+    void aktiv();
+    void inaktiv();
+
+    void set_parameter_controls(bool enabled);
+    void store_input_texts();
+    void read_start_fields();
+    void marker_mode_on();
+    void marker_mode_off();
+
+    QScrollBar* slider(int row) const { return rows_[row].slider; }
+    QLineEdit* edit(int row) const { return rows_[row].edit; }
+    // Panel 0 of the status bar `fuss`: the term text.
+    QLabel* fuss_panel(int panel) const { return fuss_panels_[panel]; }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+  private:
+    struct RowControls {
+        QLabel* label = nullptr;
+        QScrollBar* slider = nullptr;
+        QLineEdit* edit = nullptr;
+    };
+
+    void init();
+    void create_parameter_rows();
+    void create_formula_labels();
+    void create_start_point_group();
+    void create_buttons();
+    void create_status_bar();
+    void preview_keys_and_wheel();
+    QLineEdit* create_field(const char* name, const QString& accessible_name, const FieldRule& rule,
+                            const QString& hint, int help_context);
+    const FieldRule* rule_of(const QObject* control) const;
+
+    void form_show();
+    void slider_change(int row);
+    void pruefe_parameter(int row);
+    void field_left(QLineEdit* field);
+    bool key_down(int key);
+    bool filter_typed_key(QLineEdit* field, QKeyEvent* event);
+    void mouse_wheel(QPoint global_position, bool down);
+    int slider_hit(QPoint global_position, int margin) const;
+    void set_start_group_enabled(bool enabled);
+    void update_marker(bool erase_old, bool draw_new, Real x, Real y);
+    bool live_marker() const;
+
+    WorkbenchState& state_;
+    TForm1& plot_;
+    std::array<RowControls, parameter_count> rows_{};
+    QLineEdit* s_x0_ = nullptr;
+    QLineEdit* s_schritt_ = nullptr;
+    QLabel* label5_ = nullptr;
+    QRadioButton* x_achse_ = nullptr;
+    QRadioButton* y_achse_ = nullptr;
+    QCheckBox* dyn_punkt_ = nullptr;
+    QCheckBox* genau_knopf_ = nullptr;
+    SpeedButton* loesch_knopf_ = nullptr;
+    SpeedButton* punkt_knopf_ = nullptr;
+    SpeedButton* kurven_knopf_ = nullptr;
+    SpeedButton* ok_knopf_ = nullptr;
+    std::array<QLabel*, 2> fuss_panels_{};
+    int wheel_delta_ = 0; // angle not yet turned into whole notches
+    bool active_ = false; // the window has the keyboard
+};
+
+// The factory of the window table.
+ToolWindow* make_kxexp_experiment_window(const WindowSpec& spec, WorkbenchState& state,
+                                         TForm1& plot_window);
+
+} // namespace kx

@@ -1,0 +1,301 @@
+#include "calc/ui/calculator_window.h"
+
+#include "calc/calculator.h"
+#include "platform/controls/speed_button.h"
+#include "platform/controls/system.h"
+#include "platform/fonts.h"
+#include "workbench/cp1252.h"
+#include "workbench/state.h"
+#include "workbench/ui/plot_window.h"
+#include "workbench/ui/prompt_pictures.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMouseEvent>
+
+namespace kx {
+
+namespace {
+
+constexpr QColor navy(0, 0, 128);
+constexpr QColor grey(128, 128, 128);
+constexpr int edit_height = 21;
+constexpr int term_max_length = 80;
+constexpr int result_max_length = 20;
+
+QFont window_font(bool bold) {
+    Font font;
+    font.bold = bold;
+    return qt_font(font);
+}
+
+QLabel* create_label(QWidget* window, const char* name, const QString& text, QColor colour, QPoint place) {
+    auto* label = new QLabel(text, window);
+    label->setObjectName(name);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+    label->move(place);
+    label->adjustSize();
+    return label;
+}
+
+QLineEdit* create_edit(QWidget* window, const char* name, int max_length, const QRect& place) {
+    auto* edit = new QLineEdit(QStringLiteral("0"), window);
+    edit->setObjectName(name);
+    edit->setFont(window_font(true));
+    edit->setMaxLength(max_length);
+    edit->setGeometry(place);
+    return edit;
+}
+
+// A caption without its mnemonic marks, for screen readers.
+QString plain_caption(const QString& caption) {
+    return QString(caption).remove(QLatin1Char('&'));
+}
+
+} // namespace
+
+TForm4::TForm4(const WindowSpec& spec, WorkbenchState& state, TForm1& plot_window, Dialect dialect)
+    : ToolWindow(spec, &plot_window), state_(state), plot_(plot_window), dialect_(dialect) {
+    setFont(window_font(false));
+    create_controls();
+    create_term_error_box();
+}
+
+void TForm4::create_controls() {
+    auto* bevel1 = new QFrame(this);
+    bevel1->setObjectName("Bevel1");
+    bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    bevel1->setGeometry(4, 4, 237, 77);
+    describe_control(bevel1, "Eingabe und Ergebnis", {});
+
+    const QString term_hint = "algebraischer Ausdruck, der berechnet werden soll";
+    QLabel* label1 = create_label(this, "Label1", "Eingabe-Ausdruck:", navy, {12, 6});
+    describe_control(label1, label1->text(), term_hint);
+    term1_ = create_edit(this, "term1", term_max_length, {12, 22, 221, edit_height});
+    describe_control(term1_, "Eingabe-Ausdruck", term_hint);
+
+    const QString result_hint = "Rechenergebnis";
+    QLabel* label4 = create_label(this, "Label4", "Ergebnis/Speicher:", navy, {16, 54});
+    describe_control(label4, label4->text(), result_hint);
+    ergebnis1_ = create_edit(this, "ergebnis1", result_max_length, {112, 51, 121, edit_height});
+    describe_control(ergebnis1_, "Ergebnis", result_hint);
+
+    SpeedButton* plus_knopf = create_button("plus_knopf", "M+", "Rechenergebnis zum Speicherinhalt addieren",
+                                            {248, 4, 40, 24});
+    SpeedButton* minus_knopf =
+        create_button("minus_knopf", "M-", "Recheneregbnis vom Speicherinhalt subtrahieren", {248, 31, 40, 24});
+    SpeedButton* rcl_knopf = create_button("rcl_knopf", "RCL", "Speicherinhalt anzeigen", {248, 58, 40, 24});
+
+    s_name_ = create_label(this, "s_name", {}, grey, {12, 92});
+    describe_control(s_name_, "Winkeleinheit", {});
+    show_angle_unit();
+
+    SpeedButton* abbruch_knopf =
+        create_button("abbruch_knopf", QString::fromUtf8("schli&eßen"), QString::fromUtf8("Fenster schließen"),
+                      {131, 88, 79, 25});
+    abbruch_knopf->setIcon(QIcon(QPixmap::fromImage(close_picture())));
+    SpeedButton* ok_knopf = create_button("ok_knopf", "&rechnen", "Eingabe-Ausdruck berechnen", {210, 88, 79, 25});
+    ok_knopf->setIcon(QIcon(QPixmap::fromImage(yes_picture())));
+    for (SpeedButton* button : {abbruch_knopf, ok_knopf})
+        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+
+    connect(plus_knopf, &QToolButton::clicked, this, &TForm4::plus);
+    connect(minus_knopf, &QToolButton::clicked, this, &TForm4::minus);
+    connect(rcl_knopf, &QToolButton::clicked, this, &TForm4::recall);
+    connect(abbruch_knopf, &QToolButton::clicked, this, &TForm4::zurueck);
+    connect(ok_knopf, &QToolButton::clicked, this, &TForm4::berechnen);
+
+    // The window sees the keys of its controls first, and the label's clicks.
+    for (QWidget* control : findChildren<QWidget*>())
+        control->installEventFilter(this);
+}
+
+SpeedButton* TForm4::create_button(const char* name, const QString& caption, const QString& hint,
+                                   const QRect& place) {
+    auto* button = new SpeedButton(this);
+    button->setObjectName(name);
+    button->setFont(window_font(true));
+    button->setText(caption);
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    button->setGeometry(place);
+    describe_control(button, plain_caption(caption), hint);
+    buttons_.push_back(button);
+    return button;
+}
+
+void TForm4::create_term_error_box() {
+    term_error_box_ = new QMessageBox(QMessageBox::Critical, "Termfehler", "Eingabe-Ausdruck kann nicht bewertet werden",
+                                      QMessageBox::Ok, this);
+    term_error_box_->setObjectName("termfehler");
+    term_error_box_->setWindowModality(Qt::ApplicationModal);
+    term_error_box_->setWindowFlag(Qt::WindowStaysOnTopHint);
+    describe_control(term_error_box_, "Termfehler", {});
+}
+
+void TForm4::berechnen() {
+    const Calculation calculation = calculate(to_cp1252(term1_->text()), state_.angle_in_radians, dialect_);
+    if (calculation.outcome == Calculation::Outcome::nothing)
+        return;
+    if (calculation.beep())
+        beep();
+    if (calculation.outcome == Calculation::Outcome::term_error) {
+        term_error_box_->exec();
+        activateWindow(); // not every window system gives the keyboard back
+    } else {
+        ergebnis1_->setText(from_cp1252(calculation.shown));
+    }
+    term1_->setFocus();
+}
+
+void TForm4::change_memory(int sign) {
+    const std::optional<std::string> memory =
+        memory_after(state_.calc_memory, to_cp1252(ergebnis1_->text()), sign);
+    if (!memory) {
+        beep();
+        return;
+    }
+    state_.calc_memory = *memory;
+}
+
+void TForm4::recall() { ergebnis1_->setText(from_cp1252(state_.calc_memory)); }
+
+void TForm4::s_nameClick() {
+    state_.angle_in_radians = !state_.angle_in_radians;
+    show_angle_unit();
+}
+
+void TForm4::show_angle_unit() {
+    s_name_->setText(state_.angle_in_radians ? QString::fromUtf8("Winkel im Bogenmaß") : "Winkel in Grad");
+    s_name_->adjustSize();
+}
+
+void TForm4::keep_term() { state_.calc_term = to_cp1252(term1_->text()).substr(0, calc_term_length); }
+
+void TForm4::aktiv() {
+    term1_->setText(from_cp1252(state_.calc_term));
+    term1_->setFocus();
+    show_angle_unit();
+}
+
+void TForm4::inaktiv() {
+    if (SpeedButton* knopf14 = plot_.button("knopf14"))
+        knopf14->set_down(false);
+    keep_term();
+}
+
+// The plot window's shortcuts reach into this tool window; the window's own
+// keys are taken before them.
+bool TForm4::takes_own_key(QEvent* event) {
+    if (event->type() != QEvent::ShortcutOverride || !own_key(static_cast<QKeyEvent*>(event)->key()))
+        return false;
+    event->accept();
+    return true;
+}
+
+bool TForm4::event(QEvent* event) {
+    return takes_own_key(event) || ToolWindow::event(event);
+}
+
+bool TForm4::eventFilter(QObject* watched, QEvent* event) {
+    if (takes_own_key(event))
+        return true;
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        return key_down(key->key()) || (watched == term1_ && filter_typed_key(key));
+    }
+    if (watched == s_name_ && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
+        s_name_->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint())) {
+        s_nameClick();
+        return true;
+    }
+    return ToolWindow::eventFilter(watched, event);
+}
+
+void TForm4::keyPressEvent(QKeyEvent* event) {
+    if (!key_down(event->key()))
+        ToolWindow::keyPressEvent(event);
+}
+
+bool TForm4::own_key(int key) {
+    return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape || key == Qt::Key_Up ||
+           key == Qt::Key_Down;
+}
+
+// Enter calculates and Esc closes, whichever control has the focus; the
+// cursor keys up and down move it to the previous and the next control.
+bool TForm4::key_down(int key) {
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        berechnen();
+        return true;
+    case Qt::Key_Escape:
+        zurueck();
+        return true;
+    case Qt::Key_Up:
+        focusPreviousChild();
+        return true;
+    case Qt::Key_Down:
+        focusNextChild();
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A typed comma enters the decimal point.
+bool TForm4::filter_typed_key(QKeyEvent* event) {
+    if (event->text() != QLatin1String(","))
+        return false;
+    term1_->insert(QStringLiteral("."));
+    return true;
+}
+
+void TForm4::showEvent(QShowEvent* event) {
+    ToolWindow::showEvent(event);
+    if (event->spontaneous()) // restored after being minimised
+        return;
+    for (SpeedButton* button : buttons_)
+        button->set_flat(false);
+}
+
+// Qt counts a tool window as active while its parent window is; the window
+// that really has the keyboard is QApplication::activeWindow().
+void TForm4::changeEvent(QEvent* event) {
+    ToolWindow::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange)
+        return;
+    const bool active = QApplication::activeWindow() == this;
+    if (active == active_)
+        return;
+    active_ = active;
+    if (active)
+        aktiv();
+    else
+        inaktiv();
+}
+
+void TForm4::closeEvent(QCloseEvent* event) {
+    keep_term();
+    ToolWindow::closeEvent(event);
+}
+
+void rechen_knecht(TForm1& plot_window, ToolWindow& calculator) {
+    if (plot_window.any_mode_active())
+        plot_window.ende();
+    calculator.showNormal();
+    calculator.raise();
+    calculator.activateWindow();
+}
+
+ToolWindow* make_calculator_window(const WindowSpec& spec, WorkbenchState& state, TForm1& plot_window) {
+    return new TForm4(spec, state, plot_window, Dialect::exponential);
+}
+
+} // namespace kx

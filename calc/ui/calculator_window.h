@@ -1,0 +1,81 @@
+#pragma once
+// TForm4, the calculator " Rechenknecht": a term is calculated with x = 1,
+// the result can be added to and taken from a one-number memory, and a click
+// on the angle label switches between degrees and radians.
+
+#include "calc/expr_tree.h"
+#include "workbench/ui/tool_window.h"
+
+#include <vector>
+
+class QLabel;
+class QLineEdit;
+class QMessageBox;
+
+namespace kx {
+
+class SpeedButton;
+class TForm1;
+struct WorkbenchState;
+
+class TForm4 : public ToolWindow {
+    Q_OBJECT
+  public:
+    TForm4(const WindowSpec& spec, WorkbenchState& state, TForm1& plot_window, Dialect dialect);
+
+    // Handlers.
+    void berechnen();
+    void plus() { change_memory(1); }
+    void minus() { change_memory(-1); }
+    void recall();
+    void s_nameClick();
+    void zurueck() { close(); }
+    void aktiv();
+    void inaktiv();
+
+    QLineEdit* term1() const { return term1_; }
+    QLineEdit* ergebnis1() const { return ergebnis1_; }
+    QLabel* s_name() const { return s_name_; }
+    // The "Termfehler" box, shown modally when a term cannot be parsed.
+    QMessageBox* term_error_box() const { return term_error_box_; }
+
+  protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void create_controls();
+    void create_term_error_box();
+    SpeedButton* create_button(const char* name, const QString& caption, const QString& hint,
+                               const QRect& place);
+    void change_memory(int sign);
+    void show_angle_unit();
+    void keep_term();
+    static bool own_key(int key);
+    static bool takes_own_key(QEvent* event);
+    bool key_down(int key);
+    bool filter_typed_key(QKeyEvent* event);
+
+    WorkbenchState& state_;
+    TForm1& plot_;
+    Dialect dialect_;
+    QLineEdit* term1_ = nullptr;
+    QLineEdit* ergebnis1_ = nullptr;
+    QLabel* s_name_ = nullptr;
+    std::vector<SpeedButton*> buttons_;
+    QMessageBox* term_error_box_ = nullptr;
+    bool active_ = false; // the window has the keyboard
+};
+
+// Opening from the plot window's knopf14: an active drawing mode ends first,
+// then the calculator shows and takes the keyboard.
+void rechen_knecht(TForm1& plot_window, ToolWindow& calculator);
+
+// The factory of the window table (kxexp's evaluator).
+ToolWindow* make_calculator_window(const WindowSpec& spec, WorkbenchState& state, TForm1& plot_window);
+
+} // namespace kx

@@ -1,0 +1,48 @@
+#pragma once
+// kxexp started inside the test process with its experiment window TForm7,
+// on a screen of a given size, shown, with the experiment window active.
+
+#include "apps/kxexp/kxexp_experiment_window.h"
+#include "ui/program_fixture.h"
+
+#include <QWindow>
+#include <QtTest>
+
+struct ExperimentFixture {
+    explicit ExperimentFixture(QSize screen = {1024, 768}) : base(screen) {
+        description = kx::kxexp_program();
+        for (kx::WindowSpec& spec : description.windows)
+            if (spec.class_name == "TForm7")
+                spec.make = kx::make_kxexp_experiment_window;
+        program = std::make_unique<kx::RunningProgram>(description, base.context);
+        program->plot_window().show();
+        activate(&plot());
+    }
+
+    kx::TForm1& plot() { return program->plot_window(); }
+    kx::WorkbenchState& state() { return program->state(); }
+    kx::ExperimentState& experiment() { return program->state().experiment; }
+    kx::TForm7& window() { return *qobject_cast<kx::TForm7*>(program->window("TForm7")); }
+
+    // The window becomes the one with the keyboard, as a click into it makes
+    // it. (Qt counts a tool window as active while its parent is, so
+    // qWaitForWindowActive does not tell.)
+    static bool activate(QWidget* target) {
+        target->windowHandle()->requestActivate();
+        return QTest::qWaitFor([target] { return QApplication::activeWindow() == target; });
+    }
+    bool activate() { return activate(&window()); }
+    // Activates the window and presses OK.
+    bool start() {
+        if (!activate())
+            return false;
+        window().ok_knopfClick();
+        return experiment().running;
+    }
+
+    template <typename T> T* control(const char* name) { return window().findChild<T*>(name); }
+
+    ProgramFixture base;
+    kx::ProgramDescription description;
+    std::unique_ptr<kx::RunningProgram> program;
+};
