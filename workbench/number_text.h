@@ -12,8 +12,8 @@ namespace kx {
 // A real number: leading blanks, an optional sign, digits with an optional
 // point and more digits (either group may be empty, a lone point is 0), then
 // optionally E or e, an optional sign and at least one digit. Nothing may
-// follow. Values beyond the range of long double are not numbers; a value
-// too small for it reads as 0, with the sign of the text.
+// follow. Values beyond the range of long double are not numbers. Zero, and
+// a value too small for long double, keeps the sign of the text.
 std::optional<long double> to_number(std::string_view text);
 // Integers: optional blanks and sign, digits.
 std::optional<long> to_whole_number(std::string_view text);

@@ -1,10 +1,19 @@
 #include "workbench/surface.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kx {
 
-int trunc_to_int(Real value) { return static_cast<int>(std::trunc(value)); }
+// A view whose edges coincide has an infinite scale; such values, and any far
+// beyond the surface, saturate at +-2^30 pixels, which is off every surface
+// and leaves room for the offsets the drawing adds. NaN maps to 0.
+int trunc_to_int(Real value) {
+    constexpr Real limit = Real(1 << 30);
+    if (std::isnan(value))
+        return 0;
+    return static_cast<int>(std::clamp(value, -limit, limit)); // the conversion truncates toward zero
+}
 
 void compute_scale(PlotSurface& plot, const ViewRange& view, int width, int height) {
     plot.ppu_x = width / (view.xmax - view.xmin);

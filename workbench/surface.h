@@ -5,7 +5,7 @@
 
 namespace kx {
 
-// Truncation toward zero of a real to a pixel.
+// Truncation toward zero of a real to a pixel, saturating far off the surface.
 int trunc_to_int(Real value);
 
 // Scale and origin from the view and the surface size.

@@ -1,6 +1,8 @@
 #include "apps/kxexp/kxexp_program.h"
 
+#include "apps/kxexp/kxexp_experiment_window.h"
 #include "apps/kxexp/kxexp_settings.h"
+#include "calc/ui/calculator_window.h"
 #include "workbench/ui/about_box.h"
 #include "workbench/ui/prompt_window.h"
 
@@ -16,10 +18,11 @@ std::vector<WindowSpec> kxexp_windows() {
         {"TForm1", " Kalix Exponentialfunktion", 0, 0, {}, {}},
         {"TForm2", " xy-Punkt setzen", 309, 72, at(80), at(80)},
         {"TForm3", " Punktform", 210, 109, at(80), at(80)},
-        {"TForm4", " Rechenknecht", 292, 116, at(500), at(80)},
+        {"TForm4", " Rechenknecht", 292, 116, at(500), at(80), make_calculator_window},
         {"Tform5", " Schraffur-Parameter", 216, 136, at(500), at(200)},
         {"Tform6", " Grafik beschriften", 345, 128, at(140), at(170)},
-        {"TForm7", " Experiment mit Exponentialfunktionen", 488, 133, centred(0), centred(215)},
+        {"TForm7", " Experiment mit Exponentialfunktionen", 488, 133, centred(0), centred(215),
+         make_kxexp_experiment_window},
         {"TForm8", " Zeichenfarbe", 360, 145, centred(200), centred(115)},
         {"TForm10", " Achsenparallelen", 260, 85, centred(250), centred(30)},
         {"TForm9", " Info", 233, 202, centred(0), centred(0), make_about_box},

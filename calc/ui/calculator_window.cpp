@@ -286,14 +286,6 @@ void TForm4::closeEvent(QCloseEvent* event) {
     ToolWindow::closeEvent(event);
 }
 
-void rechen_knecht(TForm1& plot_window, ToolWindow& calculator) {
-    if (plot_window.any_mode_active())
-        plot_window.ende();
-    calculator.showNormal();
-    calculator.raise();
-    calculator.activateWindow();
-}
-
 ToolWindow* make_calculator_window(const WindowSpec& spec, WorkbenchState& state, TForm1& plot_window) {
     return new TForm4(spec, state, plot_window, Dialect::exponential);
 }

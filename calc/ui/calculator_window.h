@@ -71,10 +71,6 @@ class TForm4 : public ToolWindow {
     bool active_ = false; // the window has the keyboard
 };
 
-// Opening from the plot window's knopf14: an active drawing mode ends first,
-// then the calculator shows and takes the keyboard.
-void rechen_knecht(TForm1& plot_window, ToolWindow& calculator);
-
 // The factory of the window table (kxexp's evaluator).
 ToolWindow* make_calculator_window(const WindowSpec& spec, WorkbenchState& state, TForm1& plot_window);
 

@@ -43,10 +43,9 @@ struct CalculatorFixture {
         return QTest::qWaitFor([window] { return active(window); });
     }
 
-    // As knopf14 does it: the button goes down, then the calculator opens.
+    // A click on knopf14: the button goes down, then the calculator opens.
     bool open() {
-        plot->button("knopf14")->set_down(true);
-        rechen_knecht(*plot, *calculator);
+        QTest::mouseClick(plot->button("knopf14"), Qt::LeftButton);
         return QTest::qWaitFor([this] { return active(calculator); });
     }
 

@@ -2,6 +2,7 @@
 
 #include "program_fixture.h"
 #include "prompt_answers.h"
+#include "workbench/ui/paint_box.h"
 #include "workbench/ui/tool_window.h"
 
 #include <QFile>
@@ -51,6 +52,8 @@ class ModesTest : public QObject {
     void yes_ends_the_program_and_writes_the_settings();
     void close_request_asks_first();
     void options_menu_has_its_items_and_check_marks();
+    void background_press_ends_the_mode_and_a_click_shows_the_about_box();
+    void clicks_on_the_plot_box_and_status_line_are_not_the_background();
 };
 
 void ModesTest::message_styles_data() {
@@ -258,6 +261,32 @@ void ModesTest::options_menu_has_its_items_and_check_marks() {
                                  "Zeichen&farbe", "&Schraffur-Parameter"}));
     QVERIFY(plot.o_menu()->actions()[1]->isChecked());
     QVERIFY(!plot.o_menu()->actions()[2]->isChecked());
+}
+
+void ModesTest::background_press_ends_the_mode_and_a_click_shows_the_about_box() {
+    ProgramFixture fixture;
+    RunningProgram& program = fixture.start();
+    TForm1& plot = program.plot_window();
+    plot.show();
+    switch_on(plot, program.state(), "point", "knopf07");
+    // the strip between the plot box and the vertical scroll bar is background
+    const QPoint background(plot.paint_box1()->geometry().right() + 2, 200);
+    QVERIFY(!plot.childAt(background));
+    QTest::mouseClick(&plot, Qt::LeftButton, {}, background);
+    QVERIFY(!program.state().mode.point);
+    QVERIFY(program.window("TForm9")->isVisible());
+}
+
+void ModesTest::clicks_on_the_plot_box_and_status_line_are_not_the_background() {
+    ProgramFixture fixture;
+    RunningProgram& program = fixture.start();
+    TForm1& plot = program.plot_window();
+    plot.show();
+    switch_on(plot, program.state(), "point", "knopf07");
+    QTest::mouseClick(plot.paint_box1(), Qt::LeftButton);
+    QTest::mouseClick(plot.fuss(), Qt::LeftButton);
+    QVERIFY(program.state().mode.point);
+    QVERIFY(!program.window("TForm9")->isVisible());
 }
 
 QTEST_MAIN(ModesTest)

@@ -166,8 +166,10 @@ void NavigationTest::wheel_moves_the_scroll_bars() {
     QFETCH(int, offset_from_end);
     QFETCH(int, expected_offset);
     ProgramFixture fixture;
-    TForm1& plot = fixture.start().plot_window();
+    RunningProgram& program = fixture.start();
+    TForm1& plot = program.plot_window();
     plot.show();
+    program.window("TForm7")->hide(); // it floats over the horizontal scroll bar
     QScrollBar* moved = over_h_bar ? plot.scroll_bar1() : plot.scroll_bar2();
     QScrollBar* other = over_h_bar ? plot.scroll_bar2() : plot.scroll_bar1();
     const int end = down ? moved->maximum() : moved->minimum();

@@ -28,6 +28,7 @@ class StartupTest : public QObject {
     void larger_window_than_surface_shows_it_from_the_top_left();
     void closing_writes_the_settings_file();
     void missing_settings_file_starts_with_the_standard_view();
+    void view_with_coinciding_edges_still_starts();
 };
 
 void StartupTest::plot_window_is_centred_with_its_outer_size_data() {
@@ -265,6 +266,24 @@ void StartupTest::missing_settings_file_starts_with_the_standard_view() {
     QCOMPARE(state.plot.origin_x, 500);
     QCOMPARE(state.plot.origin_y, 317);
     QCOMPARE(state.curve_colour, qRgb(128, 128, 0));
+}
+
+// The settings file accepts xmin = xmax; the picture then has no scale, but
+// the program starts and the standard view brings the picture back.
+void StartupTest::view_with_coinciding_edges_still_starts() {
+    ProgramFixture fixture;
+    QFile file(fixture.settings_file());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("KXEXP_V1.52\r\n\r\n\r\n3.000\r\n3.000\r\n-5.000\r\n5.000\r\n");
+    file.close();
+    RunningProgram& program = fixture.start();
+    program.plot_window().show();
+    const Canvas& surface = *program.state().plot.surface;
+    QCOMPARE(surface.pixel(0, 0), qRgb(0, 0, 0)); // the frame
+    QCOMPARE(surface.pixel(500, 317), qRgb(0, 0, 0)); // the x-axis
+    program.plot_window().std_koord_werte();
+    QCOMPARE(program.state().plot.origin_x, 500);
+    QCOMPARE(surface.pixel(500, 100), qRgb(0, 0, 0)); // the y-axis again
 }
 
 QTEST_MAIN(StartupTest)

@@ -81,6 +81,11 @@ void TestMapping::origins_data() {
     QTest::newRow("y up to -1: origin above the surface")
         << view_of(-8.2L, 8.2L, -6, -1) << 500 << -127;
     QTest::newRow("x axis near the bottom") << view_of(-8.2L, 8.2L, -0.1L, 4.9L) << 500 << 622;
+    // edges that coincide (the settings file accepts them) give an infinite
+    // scale: the origin saturates far off the surface instead of overflowing
+    QTest::newRow("xmin = xmax = 3") << view_of(3, 3, -5, 5) << -(1 << 30) << 317;
+    QTest::newRow("xmin = xmax = 0: 0 * inf is no number") << view_of(0, 0, -5, 5) << 0 << 317;
+    QTest::newRow("ymin = ymax = -2") << view_of(-8.2L, 8.2L, -2, -2) << 500 << 635 - (1 << 30);
 }
 
 void TestMapping::origins() {

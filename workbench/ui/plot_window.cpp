@@ -16,7 +16,7 @@
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QPainter>
-#include <QShortcut>
+#include <QKeyEvent>
 
 namespace kx {
 
@@ -193,7 +193,8 @@ void TForm1::connect_tool_bar() {
     const std::map<QString, void (TForm1::*)()> handlers = {
         {"knopf01", &TForm1::std_koord_werte}, {"knopf02", &TForm1::zoom_1},
         {"knopf03", &TForm1::zoom_2},          {"knopf05", &TForm1::loeschen},
-        {"knopf15", &TForm1::ende},            {"knopf19", &TForm1::prog_ende},
+        {"knopf14", &TForm1::rechen_knecht},   {"knopf15", &TForm1::ende},
+        {"knopf19", &TForm1::prog_ende},
         {"knopf20", &TForm1::knopf20Click},    {"knopf21", &TForm1::info},
     };
     for (auto& [name, button] : buttons_) {
@@ -203,8 +204,16 @@ void TForm1::connect_tool_bar() {
         else
             connect(button, &QToolButton::clicked, button, [button = button] { button->set_down(false); });
     }
-    auto* escape = new QShortcut(Qt::Key_Escape, this);
-    connect(escape, &QShortcut::activated, this, &TForm1::press_end_button);
+}
+
+// The plot window sees the keys its controls leave, Esc among them; the
+// windows beside it handle their own keys.
+void TForm1::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        press_end_button();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void TForm1::knopf20Click() {
@@ -361,6 +370,7 @@ void TForm1::form_close() {
     fuss_->repaint();
     write_settings(*program_.settings, state_, settings_write_path_);
     set_app_cursor(AppCursor::Arrow);
+    emit program_ended();
 }
 
 } // namespace kx

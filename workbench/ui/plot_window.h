@@ -80,6 +80,8 @@ class TForm1 : public QWidget {
 
     // Shows the about box.
     void info();
+    // Opens the calculator; an active drawing mode ends first.
+    void rechen_knecht();
     // Opens the options menu below its button.
     void knopf20Click();
     QMenu* o_menu() const { return o_menu_; }
@@ -94,8 +96,13 @@ class TForm1 : public QWidget {
     QString settings_read_path() const { return settings_read_path_; }
     QString settings_write_path() const { return settings_write_path_; }
 
+  signals:
+    // The window closed for good and the settings are written: the process may end.
+    void program_ended();
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;

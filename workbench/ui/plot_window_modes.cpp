@@ -178,8 +178,12 @@ void TForm1::autor_zeigen() {
         ende();
 }
 
+// Only the window's own background counts: presses on its controls that the
+// controls leave unhandled reach this handler too.
 void TForm1::mousePressEvent(QMouseEvent* event) {
     QWidget::mousePressEvent(event);
+    if (childAt(event->position().toPoint()))
+        return;
     background_pressed_ = event->button() == Qt::LeftButton;
     autor_zeigen();
 }
@@ -187,7 +191,9 @@ void TForm1::mousePressEvent(QMouseEvent* event) {
 // A click on the background (press and release on it) shows the about box.
 void TForm1::mouseReleaseEvent(QMouseEvent* event) {
     QWidget::mouseReleaseEvent(event);
-    const bool clicked = background_pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    const QPoint at = event->position().toPoint();
+    const bool clicked =
+        background_pressed_ && event->button() == Qt::LeftButton && rect().contains(at) && !childAt(at);
     background_pressed_ = false;
     if (clicked)
         info();
@@ -199,6 +205,16 @@ void TForm1::info() {
         about->raise();
     }
     release("knopf21");
+}
+
+void TForm1::rechen_knecht() {
+    if (any_mode_active())
+        ende();
+    if (ToolWindow* calculator = tool_window("TForm4")) {
+        calculator->showNormal();
+        calculator->raise();
+        calculator->activateWindow();
+    }
 }
 
 int TForm1::prompt(const char* window, const QString& line1, const QString& line2, const QString& title,

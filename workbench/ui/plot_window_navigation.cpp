@@ -78,9 +78,10 @@ void TForm1::std_koord_werte() {
 void TForm1::mouse_wheel(QPoint global_position, bool down) {
     if (state_.line_in_progress)
         return;
-    if (ExperimentWindow* experiment = experiment_window();
-        experiment && experiment->frameGeometry().contains(global_position)) {
-        if (experiment->isVisible() && experiment->slider_at(global_position)) {
+    if (ExperimentWindow* experiment = experiment_window(); experiment && experiment->isVisible() &&
+                                                            !experiment->isMinimized() &&
+                                                            experiment->frameGeometry().contains(global_position)) {
+        if (experiment->slider_at(global_position)) {
             experiment->raise();
             experiment->activateWindow();
         }

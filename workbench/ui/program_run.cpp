@@ -60,6 +60,11 @@ int run_program(const ProgramDescription& program, int argc, char** argv) {
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeFirst();
     RunningProgram running(program, machine_start_context(arguments));
+    // The windows beside the plot window would keep the program alive, and
+    // quit() asks them to close, which the experiment window refuses.
+    QApplication::setQuitOnLastWindowClosed(false);
+    QObject::connect(&running.plot_window(), &TForm1::program_ended, &app, [] { QCoreApplication::exit(0); },
+                     Qt::QueuedConnection);
     on_termination_request([&running] { running.plot_window().end_program(); });
     running.plot_window().show();
     return app.exec();
