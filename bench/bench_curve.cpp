@@ -117,9 +117,9 @@ struct Program {
     std::unique_ptr<kx::RunningProgram> running;
 
     explicit Program(bool maximised) {
-        for (kx::WindowSpec& spec : description.windows)
-            if (spec.class_name == "TForm7")
-                spec.make = kx::make_kxexp_experiment_window;
+        for (kx::WindowDefinition& definition : description.windows)
+            if (definition.class_name == "TForm7")
+                definition.make = kx::make_kxexp_experiment_window;
         kx::StartContext context;
         context.screen = screen;
         context.program_dir = dir.path() + "/bin";

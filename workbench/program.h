@@ -8,14 +8,14 @@
 namespace kx {
 
 struct SettingsLayout;
-struct WindowSpec;
+struct WindowDefinition;
 struct WorkbenchState;
 class TForm1;
 class ToolWindow;
 
 // Creates a window with content of its own; windows without one are plain
 // tool windows.
-using WindowFactory = ToolWindow* (*)(const WindowSpec& spec, WorkbenchState& state, TForm1& plot_window);
+using WindowFactory = ToolWindow* (*)(const WindowDefinition& definition, WorkbenchState& state, TForm1& plot_window);
 
 enum class RealPrecision { Extended, Double };
 
@@ -26,7 +26,7 @@ struct Placement {
     int offset = 0;
 };
 
-struct WindowSpec {
+struct WindowDefinition {
     QString class_name; // "TForm2"
     QString caption;
     int width = 0; // client size
@@ -36,7 +36,7 @@ struct WindowSpec {
     WindowFactory make = nullptr;
 };
 
-struct ToolButtonSpec {
+struct ToolButtonDefinition {
     QString name; // "knopf05"
     int left = 0;
     int width = 26;
@@ -53,11 +53,11 @@ struct ProgramDescription {
     RealPrecision precision = RealPrecision::Extended;
 
     // Windows in their creation order; the first is the plot window.
-    std::vector<WindowSpec> windows;
+    std::vector<WindowDefinition> windows;
     int plot_width = 732; // outer size of the plot window at start
     int plot_height = 578;
 
-    std::vector<ToolButtonSpec> tool_buttons;
+    std::vector<ToolButtonDefinition> tool_buttons;
     std::vector<int> tool_separators; // left edges of the 2-pixel separators
 
     int surface_height_offset = 133; // surface = screen - (24, offset)

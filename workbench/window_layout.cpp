@@ -23,10 +23,10 @@ int place(const Placement& p, int plot_origin, int plot_extent, int size) {
 }
 } // namespace
 
-QRect window_position(const WindowSpec& spec, const QRect& plot_frame) {
-    return QRect(place(spec.left, plot_frame.left(), plot_frame.width(), spec.width),
-                 place(spec.top, plot_frame.top(), plot_frame.height(), spec.height), spec.width,
-                 spec.height);
+QRect window_position(const WindowDefinition& definition, const QRect& plot_frame) {
+    return QRect(place(definition.left, plot_frame.left(), plot_frame.width(), definition.width),
+                 place(definition.top, plot_frame.top(), plot_frame.height(), definition.height), definition.width,
+                 definition.height);
 }
 
 QRect initial_plot_frame(const ProgramDescription& program, QSize screen) {

@@ -33,7 +33,7 @@ PlotControlsLayout plot_controls_layout(int width, int height, int punkt_pos_wid
 
 // The frame of a window placed relative to the plot window's outer frame.
 // The size is the window's client size.
-QRect window_position(const WindowSpec& spec, const QRect& plot_frame);
+QRect window_position(const WindowDefinition& definition, const QRect& plot_frame);
 
 // The plot window's outer frame at start: centred on the screen.
 QRect initial_plot_frame(const ProgramDescription& program, QSize screen);

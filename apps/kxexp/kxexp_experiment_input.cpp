@@ -18,7 +18,6 @@ namespace kx {
 namespace {
 
 constexpr int wheel_step = 5;
-constexpr int wheel_notch = 120; // angle delta of one notch
 constexpr int wheel_margin = 3;  // pixels above and below a slider that still count
 
 // Keys that the edit handles itself: Backspace, Tab, Ctrl combinations.
@@ -163,12 +162,8 @@ bool TForm7::filter_typed_key(QLineEdit* field, QKeyEvent* event) {
 }
 
 void TForm7::wheelEvent(QWheelEvent* event) {
-    wheel_delta_ += event->angleDelta().y();
-    while (std::abs(wheel_delta_) >= wheel_notch) {
-        const bool down = wheel_delta_ < 0;
-        wheel_delta_ += down ? wheel_notch : -wheel_notch;
-        mouse_wheel(event->globalPosition().toPoint(), down);
-    }
+    const QPoint at = event->globalPosition().toPoint();
+    wheel_.turn(*event, [this, at](bool down) { mouse_wheel(at, down); });
     event->accept();
 }
 
@@ -188,13 +183,7 @@ void TForm7::mouse_wheel(QPoint global_position, bool down) {
     if (!slider->isEnabled())
         return;
     slider->setFocus();
-    const int position = slider->value();
-    if (down)
-        slider->setValue(position < slider->maximum() - wheel_step ? position + wheel_step
-                                                                   : slider->maximum());
-    else
-        slider->setValue(slider->minimum() + wheel_step < position ? position - wheel_step
-                                                                   : slider->minimum());
+    step_scroll_bar(*slider, down, wheel_step);
 }
 
 // The first slider whose box, grown by `margin` rows above and below, holds

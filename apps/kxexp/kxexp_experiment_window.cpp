@@ -66,10 +66,10 @@ QIcon ok_icon() {
 
 } // namespace
 
-TForm7::TForm7(const WindowSpec& spec, WorkbenchState& state, TForm1& plot_window)
-    : ExperimentWindow(spec, &plot_window), state_(state), plot_(plot_window) {
+TForm7::TForm7(const WindowDefinition& definition, WorkbenchState& state, TForm1& plot_window)
+    : ExperimentWindow(definition, &plot_window), state_(state), plot_(plot_window) {
     setFont(window_font(false));
-    describe_control(this, spec.caption.trimmed(), "Darstellung von Exponentialfunktionen");
+    describe_control(this, definition.caption.trimmed(), "Darstellung von Exponentialfunktionen");
     set_help_context(this, window_help_context);
     create_parameter_rows();
     create_formula_labels();
@@ -280,22 +280,6 @@ void TForm7::form_show() {
     kurven_knopf_->setEnabled(false);
 }
 
-// Qt counts a tool window as active while its parent window is; the window
-// that really has the keyboard is QApplication::activeWindow().
-void TForm7::changeEvent(QEvent* event) {
-    ExperimentWindow::changeEvent(event);
-    if (event->type() != QEvent::ActivationChange)
-        return;
-    const bool active = QApplication::activeWindow() == this;
-    if (active == active_)
-        return;
-    active_ = active;
-    if (active)
-        aktiv();
-    else
-        inaktiv();
-}
-
 void TForm7::aktiv() {
     plot_.end_active_mode();
     s_x0_->setText(from_cp1252(state_.x0_text));
@@ -354,9 +338,9 @@ void TForm7::after_view_change() {
     ScrollBar1Change();
 }
 
-ToolWindow* make_kxexp_experiment_window(const WindowSpec& spec, WorkbenchState& state,
+ToolWindow* make_kxexp_experiment_window(const WindowDefinition& definition, WorkbenchState& state,
                                          TForm1& plot_window) {
-    return new TForm7(spec, state, plot_window);
+    return new TForm7(definition, state, plot_window);
 }
 
 } // namespace kx

@@ -5,6 +5,7 @@
 // and the status bar with the current term.
 
 #include "apps/kxexp/kxexp_experiment_parameters.h"
+#include "platform/controls/wheel.h"
 #include "workbench/ui/experiment_window.h"
 
 #include <array>
@@ -23,7 +24,7 @@ class TForm1;
 class TForm7 : public ExperimentWindow {
     Q_OBJECT
   public:
-    TForm7(const WindowSpec& spec, WorkbenchState& state, TForm1& plot_window);
+    TForm7(const WindowDefinition& definition, WorkbenchState& state, TForm1& plot_window);
 
     void reset_after_clearing() override;
     void after_view_change() override;
@@ -61,7 +62,8 @@ class TForm7 : public ExperimentWindow {
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    void changeEvent(QEvent* event) override;
+    void window_activated() override { aktiv(); }
+    void window_deactivated() override { inaktiv(); }
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
@@ -111,12 +113,11 @@ class TForm7 : public ExperimentWindow {
     SpeedButton* kurven_knopf_ = nullptr;
     SpeedButton* ok_knopf_ = nullptr;
     std::array<QLabel*, 2> fuss_panels_{};
-    int wheel_delta_ = 0; // angle not yet turned into whole notches
-    bool active_ = false; // the window has the keyboard
+    WheelNotches wheel_;
 };
 
 // The factory of the window table.
-ToolWindow* make_kxexp_experiment_window(const WindowSpec& spec, WorkbenchState& state,
+ToolWindow* make_kxexp_experiment_window(const WindowDefinition& definition, WorkbenchState& state,
                                          TForm1& plot_window);
 
 } // namespace kx

@@ -13,7 +13,7 @@ namespace {
 constexpr Placement at(int offset) { return {false, offset}; }
 constexpr Placement centred(int offset) { return {true, offset}; }
 
-std::vector<WindowSpec> kxexp_windows() {
+std::vector<WindowDefinition> kxexp_windows() {
     return {
         {"TForm1", " Kalix Exponentialfunktion", 0, 0, {}, {}},
         {"TForm2", " xy-Punkt setzen", 309, 72, at(80), at(80)},
@@ -42,7 +42,7 @@ struct Button {
     const char* caption = "";
 };
 
-std::vector<ToolButtonSpec> kxexp_tool_buttons() {
+std::vector<ToolButtonDefinition> kxexp_tool_buttons() {
     const Button buttons[] = {
         {"knopf01", 2, "Standardkoordinateneinstellungen", "standard_view", false, true},
         {"knopf02", 28, "Zoom x 2", "zoom_in", false, true},
@@ -63,7 +63,7 @@ std::vector<ToolButtonSpec> kxexp_tool_buttons() {
         {"knopf20", 448, "Zeichenoptionen", "", false, true, 58, "&Optionen"},
         {"knopf21", 506, "Verlags-Informationen", "", false, false, 38, "&Info"},
     };
-    std::vector<ToolButtonSpec> specs;
+    std::vector<ToolButtonDefinition> specs;
     for (const Button& b : buttons)
         specs.push_back({b.name, b.left, b.width, QString::fromUtf8(b.hint), QString::fromUtf8(b.caption),
                          b.icon, b.grouped, b.raised_by_k});

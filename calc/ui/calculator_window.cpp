@@ -59,8 +59,8 @@ QString plain_caption(const QString& caption) {
 
 } // namespace
 
-TForm4::TForm4(const WindowSpec& spec, WorkbenchState& state, TForm1& plot_window, Dialect dialect)
-    : ToolWindow(spec, &plot_window), state_(state), plot_(plot_window), dialect_(dialect) {
+TForm4::TForm4(const WindowDefinition& definition, WorkbenchState& state, TForm1& plot_window, Dialect dialect)
+    : ToolWindow(definition, &plot_window), state_(state), plot_(plot_window), dialect_(dialect) {
     setFont(window_font(false));
     create_controls();
     create_term_error_box();
@@ -265,29 +265,13 @@ void TForm4::showEvent(QShowEvent* event) {
         button->set_flat(false);
 }
 
-// Qt counts a tool window as active while its parent window is; the window
-// that really has the keyboard is QApplication::activeWindow().
-void TForm4::changeEvent(QEvent* event) {
-    ToolWindow::changeEvent(event);
-    if (event->type() != QEvent::ActivationChange)
-        return;
-    const bool active = QApplication::activeWindow() == this;
-    if (active == active_)
-        return;
-    active_ = active;
-    if (active)
-        aktiv();
-    else
-        inaktiv();
-}
-
 void TForm4::closeEvent(QCloseEvent* event) {
     keep_term();
     ToolWindow::closeEvent(event);
 }
 
-ToolWindow* make_calculator_window(const WindowSpec& spec, WorkbenchState& state, TForm1& plot_window) {
-    return new TForm4(spec, state, plot_window, Dialect::exponential);
+ToolWindow* make_calculator_window(const WindowDefinition& definition, WorkbenchState& state, TForm1& plot_window) {
+    return new TForm4(definition, state, plot_window, Dialect::exponential);
 }
 
 } // namespace kx

@@ -21,7 +21,7 @@ struct WorkbenchState;
 class TForm4 : public ToolWindow {
     Q_OBJECT
   public:
-    TForm4(const WindowSpec& spec, WorkbenchState& state, TForm1& plot_window, Dialect dialect);
+    TForm4(const WindowDefinition& definition, WorkbenchState& state, TForm1& plot_window, Dialect dialect);
 
     // Handlers.
     void berechnen();
@@ -44,7 +44,8 @@ class TForm4 : public ToolWindow {
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    void changeEvent(QEvent* event) override;
+    void window_activated() override { aktiv(); }
+    void window_deactivated() override { inaktiv(); }
     void closeEvent(QCloseEvent* event) override;
 
   private:
@@ -68,10 +69,9 @@ class TForm4 : public ToolWindow {
     QLabel* s_name_ = nullptr;
     std::vector<SpeedButton*> buttons_;
     QMessageBox* term_error_box_ = nullptr;
-    bool active_ = false; // the window has the keyboard
 };
 
 // The factory of the window table (kxexp's evaluator).
-ToolWindow* make_calculator_window(const WindowSpec& spec, WorkbenchState& state, TForm1& plot_window);
+ToolWindow* make_calculator_window(const WindowDefinition& definition, WorkbenchState& state, TForm1& plot_window);
 
 } // namespace kx

@@ -21,9 +21,9 @@ namespace {
 struct CalculatorFixture {
     CalculatorFixture() {
         description = kxexp_program();
-        for (WindowSpec& spec : description.windows)
-            if (spec.class_name == "TForm4")
-                spec.make = make_calculator_window;
+        for (WindowDefinition& definition : description.windows)
+            if (definition.class_name == "TForm4")
+                definition.make = make_calculator_window;
         running = std::make_unique<RunningProgram>(description, program.context);
         plot = &running->plot_window();
         state = &running->state();

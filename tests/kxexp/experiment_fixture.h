@@ -11,9 +11,9 @@
 struct ExperimentFixture {
     explicit ExperimentFixture(QSize screen = {1024, 768}) : base(screen) {
         description = kx::kxexp_program();
-        for (kx::WindowSpec& spec : description.windows)
-            if (spec.class_name == "TForm7")
-                spec.make = kx::make_kxexp_experiment_window;
+        for (kx::WindowDefinition& definition : description.windows)
+            if (definition.class_name == "TForm7")
+                definition.make = kx::make_kxexp_experiment_window;
         program = std::make_unique<kx::RunningProgram>(description, base.context);
         program->plot_window().show();
         activate(&plot());

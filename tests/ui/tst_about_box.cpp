@@ -16,7 +16,7 @@ using namespace kx;
 
 namespace {
 
-const WindowSpec about_spec{"TForm9", " Info", 233, 202, {true, 0}, {true, 0}};
+const WindowDefinition about_spec{"TForm9", " Info", 233, 202, {true, 0}, {true, 0}};
 
 struct AboutFixture {
     AboutFixture() : box(about_spec, state, &parent, "Kalix Exponentialfunktion") { box.set_url_opener(&record_url); }

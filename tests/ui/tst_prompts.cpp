@@ -19,7 +19,7 @@ namespace {
 const QColor black(0, 0, 0);
 const QColor grey(128, 128, 128);
 
-WindowSpec spec_of(PromptKind kind) {
+WindowDefinition spec_of(PromptKind kind) {
     return {kind == PromptKind::Warning ? "TForm91" : "TForm92", " Hinweis", 311, 90, {}, {}};
 }
 
@@ -452,8 +452,8 @@ void PromptsTest::pictures_show_their_figures() {
 void PromptsTest::factories_make_the_two_windows() {
     ProgramFixture fixture;
     RunningProgram& program = fixture.start();
-    const WindowSpec warning_spec = spec_of(PromptKind::Warning);
-    const WindowSpec question_spec = spec_of(PromptKind::Question);
+    const WindowDefinition warning_spec = spec_of(PromptKind::Warning);
+    const WindowDefinition question_spec = spec_of(PromptKind::Question);
     std::unique_ptr<ToolWindow> warning(
         make_warning_prompt(warning_spec, program.state(), program.plot_window()));
     std::unique_ptr<ToolWindow> question(

@@ -103,9 +103,9 @@ void StartupTest::windows_exist_in_their_order_with_captions() {
             order << window->objectName();
     QCOMPARE(order, (QStringList{"TForm2", "TForm3", "TForm4", "Tform5", "Tform6", "TForm7", "TForm8",
                                  "TForm10", "TForm9", "TForm92", "TForm91"}));
-    for (const QString& name : {"TForm2", "TForm7", "TForm10"})
-        QCOMPARE(program.window(name)->size(), QSize(program.window(name)->spec().width,
-                                                     program.window(name)->spec().height));
+    for (const char* name : {"TForm2", "TForm7", "TForm10"})
+        QCOMPARE(program.window(name)->size(), QSize(program.window(name)->definition().width,
+                                                     program.window(name)->definition().height));
     QCOMPARE(program.window("TForm7")->windowTitle(), QString(" Experiment mit Exponentialfunktionen"));
     QCOMPARE(program.window("Tform5")->windowTitle(), QString(" Schraffur-Parameter"));
     QCOMPARE(program.window("TForm91")->windowTitle(), QString(" Hinweis"));
@@ -171,11 +171,11 @@ void StartupTest::tool_bar_buttons_have_places_hints_and_names() {
     QCOMPARE(plot.button("knopf21")->geometry(), QRect(506, 4, 38, 26));
     QCOMPARE(plot.button("knopf10")->toolTip(), QString("Achsenparallelen darstellen "));
     QCOMPARE(plot.button("knopf05")->toolTip(), QString::fromUtf8("Zeichenfläche löschen"));
-    for (const ToolButtonSpec& spec : kxexp_program().tool_buttons) {
-        const SpeedButton* button = plot.button(spec.name);
-        QVERIFY2(button, qPrintable(spec.name));
-        QVERIFY2(!button->accessibleName().isEmpty(), qPrintable(spec.name));
-        QCOMPARE(button->toolTip(), spec.hint);
+    for (const ToolButtonDefinition& definition : kxexp_program().tool_buttons) {
+        const SpeedButton* button = plot.button(definition.name);
+        QVERIFY2(button, qPrintable(definition.name));
+        QVERIFY2(!button->accessibleName().isEmpty(), qPrintable(definition.name));
+        QCOMPARE(button->toolTip(), definition.hint);
     }
 }
 
@@ -184,8 +184,8 @@ void StartupTest::showing_raises_every_tool_button() {
     TForm1& plot = fixture.start().plot_window();
     QVERIFY(plot.button("knopf05")->flat());
     plot.show();
-    for (const ToolButtonSpec& spec : kxexp_program().tool_buttons)
-        QVERIFY2(!plot.button(spec.name)->flat(), qPrintable(spec.name));
+    for (const ToolButtonDefinition& definition : kxexp_program().tool_buttons)
+        QVERIFY2(!plot.button(definition.name)->flat(), qPrintable(definition.name));
 }
 
 void StartupTest::k_switch_lowers_the_tool_bar_data() {

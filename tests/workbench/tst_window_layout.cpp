@@ -62,9 +62,9 @@ void WindowLayoutTest::window_positions() {
     QFETCH(QString, name);
     QFETCH(QRect, plot_frame);
     QFETCH(QRect, expected);
-    for (const WindowSpec& spec : kxexp_program().windows)
-        if (spec.class_name == name) {
-            QCOMPARE(window_position(spec, plot_frame), expected);
+    for (const WindowDefinition& definition : kxexp_program().windows)
+        if (definition.class_name == name) {
+            QCOMPARE(window_position(definition, plot_frame), expected);
             return;
         }
     QFAIL("window not in the program's table");

@@ -68,14 +68,14 @@ void centre_line(QLabel* label, int top, int frame_width) {
 
 } // namespace
 
-AboutBox::AboutBox(const WindowSpec& spec, const WorkbenchState& state, QWidget* plot_window,
+AboutBox::AboutBox(const WindowDefinition& definition, const WorkbenchState& state, QWidget* plot_window,
                    const QString& message_title)
-    : ToolWindow(spec, plot_window), state_(state), open_url_(&QDesktopServices::openUrl),
+    : ToolWindow(definition, plot_window), state_(state), open_url_(&QDesktopServices::openUrl),
       message_title_(message_title) {
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setFont(line_font(false));
     resize(outer_size);
-    describe_control(this, spec.caption.trimmed(), "Verlagsinformationen");
+    describe_control(this, definition.caption.trimmed(), "Verlagsinformationen");
     create_lines();
 
     ende_knopf_ = new QPushButton(QIcon(QPixmap::fromImage(close_picture())),
@@ -219,8 +219,8 @@ void AboutBox::mousePressEvent(QMouseEvent*) {
     ende();
 }
 
-ToolWindow* make_about_box(const WindowSpec& spec, WorkbenchState& state, TForm1& plot_window) {
-    return new AboutBox(spec, state, &plot_window, plot_window.program().app_title);
+ToolWindow* make_about_box(const WindowDefinition& definition, WorkbenchState& state, TForm1& plot_window) {
+    return new AboutBox(definition, state, &plot_window, plot_window.program().app_title);
 }
 
 } // namespace kx

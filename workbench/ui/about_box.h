@@ -21,7 +21,7 @@ class AboutBox : public ToolWindow {
     using UrlOpener = bool (*)(const QUrl& url);
 
     // message_title: the title of its message boxes, the program's name.
-    AboutBox(const WindowSpec& spec, const WorkbenchState& state, QWidget* plot_window,
+    AboutBox(const WindowDefinition& definition, const WorkbenchState& state, QWidget* plot_window,
              const QString& message_title);
 
     // Handlers.
@@ -57,6 +57,6 @@ class AboutBox : public ToolWindow {
     QPushButton* ende_knopf_ = nullptr;
 };
 
-ToolWindow* make_about_box(const WindowSpec& spec, WorkbenchState& state, TForm1& plot_window);
+ToolWindow* make_about_box(const WindowDefinition& definition, WorkbenchState& state, TForm1& plot_window);
 
 } // namespace kx

@@ -96,21 +96,21 @@ void TForm1::create_controls() {
 }
 
 void TForm1::create_tool_bar() {
-    for (const ToolButtonSpec& spec : program_.tool_buttons) {
+    for (const ToolButtonDefinition& definition : program_.tool_buttons) {
         auto* button = new SpeedButton(panel2_);
-        button->setObjectName(spec.name);
-        button->setGeometry(spec.left, tool_button_top, spec.width, tool_button_size);
-        if (spec.caption.isEmpty()) {
-            button->setIcon(tool_icon(spec.icon));
+        button->setObjectName(definition.name);
+        button->setGeometry(definition.left, tool_button_top, definition.width, tool_button_size);
+        if (definition.caption.isEmpty()) {
+            button->setIcon(tool_icon(definition.icon));
             button->setIconSize(QSize(20, 20));
         } else {
-            button->setText(spec.caption);
+            button->setText(definition.caption);
             button->setToolButtonStyle(Qt::ToolButtonTextOnly);
         }
-        describe_control(button, spec.caption.isEmpty() ? spec.hint.trimmed() : spec.caption, spec.hint);
-        if (spec.grouped)
+        describe_control(button, definition.caption.isEmpty() ? definition.hint.trimmed() : definition.caption, definition.hint);
+        if (definition.grouped)
             tool_group_.add(button);
-        buttons_[spec.name] = button;
+        buttons_[definition.name] = button;
     }
     for (int left : program_.tool_separators) {
         auto* separator = new QFrame(panel2_);
@@ -244,9 +244,9 @@ void TForm1::apply_k_switch(const QStringList& arguments) {
     if (!k_switch)
         return;
     panel2_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    for (const ToolButtonSpec& spec : program_.tool_buttons)
-        if (spec.raised_by_k)
-            button(spec.name)->set_flat(false);
+    for (const ToolButtonDefinition& definition : program_.tool_buttons)
+        if (definition.raised_by_k)
+            button(definition.name)->set_flat(false);
 }
 
 void TForm1::koordinaten_zeichnen() {

@@ -3,6 +3,7 @@
 // around the plot surface.
 
 #include "platform/controls/speed_button.h"
+#include "platform/controls/wheel.h"
 #include "workbench/program.h"
 #include "workbench/state.h"
 #include "workbench/window_layout.h"
@@ -155,7 +156,7 @@ class TForm1 : public QWidget {
     bool frame_fitted_ = false;
     bool quit_confirmed_ = false;
     bool background_pressed_ = false;
-    int wheel_delta_ = 0; // angle not yet turned into whole notches
+    WheelNotches wheel_;
 };
 
 } // namespace kx

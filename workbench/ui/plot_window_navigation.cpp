@@ -1,6 +1,7 @@
 // Zoom, the standard view and the mouse wheel of the plot window.
 
 #include "platform/controls/system.h"
+#include "platform/controls/wheel.h"
 #include "workbench/ui/experiment_window.h"
 #include "workbench/ui/plot_window.h"
 
@@ -11,7 +12,6 @@ namespace kx {
 namespace {
 
 constexpr int wheel_step = 10;
-constexpr int wheel_notch = 120; // angle delta of one notch
 
 void scale_view(ViewRange& view, Real factor) {
     for (Real* value : {&view.xmin, &view.xmax, &view.grid_step_x, &view.ymin, &view.ymax, &view.grid_step_y})
@@ -89,21 +89,12 @@ void TForm1::mouse_wheel(QPoint global_position, bool down) {
     }
     if (state_.mode.line)
         return;
-    QScrollBar* target = lies_on(scroll_bar1_, global_position) ? scroll_bar1_ : scroll_bar2_;
-    const int position = target->value();
-    if (down)
-        target->setValue(position < target->maximum() - wheel_step ? position + wheel_step : target->maximum());
-    else
-        target->setValue(position > target->minimum() + wheel_step ? position - wheel_step : target->minimum());
+    step_scroll_bar(lies_on(scroll_bar1_, global_position) ? *scroll_bar1_ : *scroll_bar2_, down, wheel_step);
 }
 
 void TForm1::wheelEvent(QWheelEvent* event) {
-    wheel_delta_ += event->angleDelta().y();
-    while (std::abs(wheel_delta_) >= wheel_notch) {
-        const bool down = wheel_delta_ < 0;
-        wheel_delta_ += down ? wheel_notch : -wheel_notch;
-        mouse_wheel(event->globalPosition().toPoint(), down);
-    }
+    const QPoint at = event->globalPosition().toPoint();
+    wheel_.turn(*event, [this, at](bool down) { mouse_wheel(at, down); });
     event->accept();
 }
 

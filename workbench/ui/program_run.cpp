@@ -27,9 +27,9 @@ RunningProgram::RunningProgram(const ProgramDescription& program, const StartCon
     plot_window_ = std::make_unique<TForm1>(state_, program, context);
     std::vector<ToolWindow*> windows;
     for (std::size_t i = 1; i < program.windows.size(); ++i) {
-        const WindowSpec& spec = program.windows[i];
-        windows.push_back(spec.make ? spec.make(spec, state_, *plot_window_)
-                                    : new ToolWindow(spec, plot_window_.get()));
+        const WindowDefinition& definition = program.windows[i];
+        windows.push_back(definition.make ? definition.make(definition, state_, *plot_window_)
+                                    : new ToolWindow(definition, plot_window_.get()));
     }
     plot_window_->set_tool_windows(std::move(windows));
 }

@@ -70,8 +70,8 @@ QString without_mnemonic(QString caption) {
 
 } // namespace
 
-PromptWindow::PromptWindow(const WindowSpec& spec, PromptKind kind, QWidget* plot_window)
-    : Prompt(spec, plot_window) {
+PromptWindow::PromptWindow(const WindowDefinition& definition, PromptKind kind, QWidget* plot_window)
+    : Prompt(definition, plot_window) {
     setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
                    Qt::WindowTitleHint | Qt::WindowSystemMenuHint);
     setWindowModality(Qt::ApplicationModal);
@@ -225,12 +225,12 @@ void PromptWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
 }
 
-ToolWindow* make_warning_prompt(const WindowSpec& spec, WorkbenchState&, TForm1& plot_window) {
-    return new PromptWindow(spec, PromptKind::Warning, &plot_window);
+ToolWindow* make_warning_prompt(const WindowDefinition& definition, WorkbenchState&, TForm1& plot_window) {
+    return new PromptWindow(definition, PromptKind::Warning, &plot_window);
 }
 
-ToolWindow* make_question_prompt(const WindowSpec& spec, WorkbenchState&, TForm1& plot_window) {
-    return new PromptWindow(spec, PromptKind::Question, &plot_window);
+ToolWindow* make_question_prompt(const WindowDefinition& definition, WorkbenchState&, TForm1& plot_window) {
+    return new PromptWindow(definition, PromptKind::Question, &plot_window);
 }
 
 } // namespace kx

@@ -21,7 +21,7 @@ enum class PromptKind { Warning, Question };
 class PromptWindow : public Prompt {
     Q_OBJECT
   public:
-    PromptWindow(const WindowSpec& spec, PromptKind kind, QWidget* plot_window);
+    PromptWindow(const WindowDefinition& definition, PromptKind kind, QWidget* plot_window);
 
     // Shows the window modally until one of its answers is given; returns 6
     // for yes or OK, 7 for no, 2 for cancel (also when asked again while it
@@ -61,8 +61,8 @@ class PromptWindow : public Prompt {
     QEventLoop* waiting_ = nullptr;
 };
 
-ToolWindow* make_warning_prompt(const WindowSpec& spec, WorkbenchState& state, TForm1& plot_window);
-ToolWindow* make_question_prompt(const WindowSpec& spec, WorkbenchState& state,
+ToolWindow* make_warning_prompt(const WindowDefinition& definition, WorkbenchState& state, TForm1& plot_window);
+ToolWindow* make_question_prompt(const WindowDefinition& definition, WorkbenchState& state,
                                  TForm1& plot_window);
 
 } // namespace kx

@@ -3,21 +3,38 @@
 #include "platform/controls/system.h"
 #include "workbench/window_layout.h"
 
+#include <QApplication>
+#include <QEvent>
+
 namespace kx {
 
-ToolWindow::ToolWindow(const WindowSpec& spec, QWidget* plot_window)
+ToolWindow::ToolWindow(const WindowDefinition& definition, QWidget* plot_window)
     : QWidget(plot_window, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
                                Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                Qt::WindowMinimizeButtonHint),
-      spec_(spec) {
-    setObjectName(spec.class_name);
-    setWindowTitle(spec.caption);
-    describe_control(this, spec.caption.trimmed(), {});
-    resize(spec.width, spec.height);
+      definition_(definition) {
+    setObjectName(definition.class_name);
+    setWindowTitle(definition.caption);
+    describe_control(this, definition.caption.trimmed(), {});
+    resize(definition.width, definition.height);
+}
+
+void ToolWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange)
+        return;
+    const bool active = QApplication::activeWindow() == this;
+    if (active == active_)
+        return;
+    active_ = active;
+    if (active)
+        window_activated();
+    else
+        window_deactivated();
 }
 
 void ToolWindow::place_beside(const QRect& plot_frame) {
-    const QRect place = window_position(spec_, plot_frame);
+    const QRect place = window_position(definition_, plot_frame);
     move(place.topLeft());
     resize(place.size());
     setMaximumSize(place.size());

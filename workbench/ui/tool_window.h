@@ -10,15 +10,23 @@ namespace kx {
 class ToolWindow : public QWidget {
     Q_OBJECT
   public:
-    ToolWindow(const WindowSpec& spec, QWidget* plot_window);
+    ToolWindow(const WindowDefinition& definition, QWidget* plot_window);
 
-    const WindowSpec& spec() const { return spec_; }
+    const WindowDefinition& definition() const { return definition_; }
     // Places the window relative to the plot window's frame and fixes its
     // size as the largest it may get.
     void place_beside(const QRect& plot_frame);
 
+  protected:
+    // The window got or lost the keyboard. Qt counts a tool window as active
+    // while its parent window is; these follow QApplication::activeWindow().
+    virtual void window_activated() {}
+    virtual void window_deactivated() {}
+    void changeEvent(QEvent* event) override;
+
   private:
-    WindowSpec spec_;
+    WindowDefinition definition_;
+    bool active_ = false;
 };
 
 } // namespace kx
