@@ -78,6 +78,9 @@ TForm7::TForm7(const WindowDefinition& definition, WorkbenchState& state, TForm1
     create_status_bar();
     preview_keys_and_wheel();
     init();
+    // As every activation before the start leaves them: a click that
+    // activates the window must not move a parameter of a stopped experiment.
+    set_parameter_controls(false);
 }
 
 void TForm7::create_parameter_rows() {

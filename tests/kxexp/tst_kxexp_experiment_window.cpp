@@ -60,6 +60,7 @@ class ExperimentWindowTest : public QObject {
     void showing_raises_the_buttons_and_disables_the_start_point_group();
     void showing_takes_the_saved_texts_through_the_sliders();
     void parameters_stay_disabled_until_ok();
+    void parameters_are_disabled_before_the_first_activation();
     void activation_takes_the_start_texts_and_the_view();
     void activation_ends_the_plot_windows_drawing_mode();
     void deactivation_keeps_the_texts_unchecked();
@@ -228,6 +229,19 @@ void ExperimentWindowTest::showing_takes_the_saved_texts_through_the_sliders() {
     QCOMPARE(double(f.experiment().b), 1.0);
     QCOMPARE(f.experiment().c, value_of("2.34"));
     QCOMPARE(f.state().c_text, std::string("2.34"));
+}
+
+// A click into the not yet active window lands on its controls before the
+// activation disables them: they must be disabled from the start.
+void ExperimentWindowTest::parameters_are_disabled_before_the_first_activation() {
+    ProgramFixture base;
+    kx::RunningProgram program(kx::kxexp_program(), base.context);
+    auto* window = qobject_cast<kx::TForm7*>(program.window("TForm7"));
+    QVERIFY(window);
+    for (int row = 0; row < parameter_count; ++row) {
+        QVERIFY(!window->slider(row)->isEnabled());
+        QVERIFY(!window->edit(row)->isEnabled());
+    }
 }
 
 void ExperimentWindowTest::parameters_stay_disabled_until_ok() {
