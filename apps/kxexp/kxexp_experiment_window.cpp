@@ -96,6 +96,7 @@ void TForm7::create_parameter_rows() {
         describe_control(controls.label, p.label, p.hint);
 
         controls.slider = new QScrollBar(Qt::Horizontal, this);
+        controls.slider->setInvertedControls(false); // else Qt steps Right toward the minimum
         controls.slider->setObjectName(p.slider_name);
         controls.slider->setGeometry(slider_box.translated(0, top));
         controls.slider->setRange(p.slider_min, p.slider_max);

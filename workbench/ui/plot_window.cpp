@@ -71,6 +71,7 @@ void TForm1::create_controls() {
     paint_box1_->installEventFilter(this);
 
     scroll_bar1_ = new QScrollBar(Qt::Horizontal, this);
+    scroll_bar1_->setInvertedControls(false); // else Qt steps Right toward the minimum
     scroll_bar1_->setObjectName("ScrollBar1");
     describe_control(scroll_bar1_, "Bildlauf waagerecht", "Graphbereich horizontal verschieben");
     scroll_bar2_ = new QScrollBar(Qt::Vertical, this);
