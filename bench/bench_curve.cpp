@@ -113,19 +113,15 @@ void reference(benchmark::State& bench) {
 // The whole program on the injected screen, experiment started.
 struct Program {
     QTemporaryDir dir;
-    kx::ProgramDescription description = kx::kxexp_program();
     std::unique_ptr<kx::RunningProgram> running;
 
     explicit Program(bool maximised) {
-        for (kx::WindowDefinition& definition : description.windows)
-            if (definition.class_name == "TForm7")
-                definition.make = kx::make_kxexp_experiment_window;
         kx::StartContext context;
         context.screen = screen;
         context.program_dir = dir.path() + "/bin";
         context.config_dir = dir.path() + "/config";
         QDir().mkpath(context.program_dir);
-        running = std::make_unique<kx::RunningProgram>(description, context);
+        running = std::make_unique<kx::RunningProgram>(kx::kxexp_program(), context);
         kx::TForm1& plot = running->plot_window();
         plot.show();
         if (maximised)

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace kx {
 
@@ -29,6 +30,11 @@ QString installed_family(const QString& name) {
     candidates += stand_ins(name);
     if (!fonts_available())
         return candidates.at(1); // the preferred stand-in, unchecked
+    // Every text of a redraw asks; the installed families do not change
+    // while the program runs.
+    static std::map<QString, QString> chosen;
+    if (const auto known = chosen.find(name); known != chosen.end())
+        return known->second;
     // Exact family names only: fontconfig would also accept its aliases.
     const QStringList installed = QFontDatabase::families();
     for (const QString& candidate : candidates) {
@@ -36,9 +42,9 @@ QString installed_family(const QString& name) {
             return f.compare(candidate, Qt::CaseInsensitive) == 0;
         });
         if (found != installed.end())
-            return *found;
+            return chosen[name] = *found;
     }
-    return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+    return chosen[name] = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
 }
 
 int font_pixel_size(int size_pt) {

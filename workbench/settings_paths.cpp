@@ -1,7 +1,6 @@
 #include "workbench/settings_paths.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace kx {
@@ -27,15 +26,5 @@ QString user_settings_dir() {
                    QStringLiteral("kalix"));
 }
 
-SettingsPaths settings_paths_for(const QString& program_dir, const QString& file_name) {
-    const QFileInfo dir(program_dir.isEmpty() ? QStringLiteral("/") : program_dir);
-    SettingsPlace place;
-    place.program_dir = program_dir;
-    place.config_dir = user_settings_dir();
-    place.file_name = file_name;
-    place.program_dir_writable = dir.isDir() && dir.isWritable();
-    place.config_file_exists = QFileInfo::exists(file_in(place.config_dir, file_name));
-    return settings_paths(place);
-}
 
 } // namespace kx

@@ -28,7 +28,4 @@ SettingsPaths settings_paths(const SettingsPlace& place);
 // The user's configuration directory for the programs: <generic config>/kalix.
 QString user_settings_dir();
 
-// settings_paths with the facts of this machine.
-SettingsPaths settings_paths_for(const QString& program_dir, const QString& file_name);
-
 } // namespace kx

@@ -49,7 +49,7 @@ class TForm7 : public ExperimentWindow {
     void inaktiv();
 
     void set_parameter_controls(bool enabled);
-    void store_input_texts();
+    void store_input_texts() override;
     void read_start_fields();
     void marker_mode_on();
     void marker_mode_off();

@@ -16,15 +16,10 @@ using namespace kx;
 
 namespace {
 
-// kxexp on a 1024 x 768 screen with this calculator in its window table, the
-// plot window shown and active.
+// kxexp on a 1024 x 768 screen, the plot window shown and active.
 struct CalculatorFixture {
     CalculatorFixture() {
-        description = kxexp_program();
-        for (WindowDefinition& definition : description.windows)
-            if (definition.class_name == "TForm4")
-                definition.make = make_calculator_window;
-        running = std::make_unique<RunningProgram>(description, program.context);
+        running = std::make_unique<RunningProgram>(kxexp_program(), program.context);
         plot = &running->plot_window();
         state = &running->state();
         calculator = qobject_cast<TForm4*>(running->window("TForm4"));
@@ -62,7 +57,6 @@ struct CalculatorFixture {
     }
 
     ProgramFixture program;
-    ProgramDescription description;
     std::unique_ptr<RunningProgram> running;
     TForm1* plot = nullptr;
     WorkbenchState* state = nullptr;

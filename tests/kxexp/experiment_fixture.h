@@ -10,11 +10,7 @@
 
 struct ExperimentFixture {
     explicit ExperimentFixture(QSize screen = {1024, 768}) : base(screen) {
-        description = kx::kxexp_program();
-        for (kx::WindowDefinition& definition : description.windows)
-            if (definition.class_name == "TForm7")
-                definition.make = kx::make_kxexp_experiment_window;
-        program = std::make_unique<kx::RunningProgram>(description, base.context);
+        program = std::make_unique<kx::RunningProgram>(kx::kxexp_program(), base.context);
         program->plot_window().show();
         activate(&plot());
     }
@@ -43,6 +39,5 @@ struct ExperimentFixture {
     template <typename T> T* control(const char* name) { return window().findChild<T*>(name); }
 
     ProgramFixture base;
-    kx::ProgramDescription description;
     std::unique_ptr<kx::RunningProgram> program;
 };

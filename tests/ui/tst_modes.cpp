@@ -164,10 +164,12 @@ void ModesTest::tool_group_keeps_at_most_one_button_down() {
     for (const char* name : {"knopf06", "knopf07", "knopf08", "knopf09", "knopf10", "knopf11", "knopf12",
                              "knopf14", "knopf15", "knopf19"})
         QVERIFY2(!plot.button(name)->down(), name);
-    // the view buttons are not in the group: pressing one leaves the tool down
+    // the view buttons are not in the group: pressing one leaves the tool
+    // down and pops up itself
     plot.button("knopf07")->set_down(true);
-    QTest::mouseClick(plot.button("knopf05"), Qt::LeftButton);
-    QVERIFY(!plot.button("knopf05")->down());
+    QTest::mouseClick(plot.button("knopf02"), Qt::LeftButton);
+    QVERIFY(!plot.button("knopf02")->down());
+    QVERIFY(plot.button("knopf07")->down());
 }
 
 void ModesTest::escape_ends_the_tool_and_only_a_second_escape_asks() {
@@ -196,7 +198,6 @@ void ModesTest::end_action_button_never_asks() {
     plot.show();
     PromptAnswerer no(program.window("TForm92"), "nein_knopf");
     QTest::mouseClick(plot.button("knopf15"), Qt::LeftButton);
-    QTest::qWait(50);
     QCOMPARE(no.count(), 0);
     QVERIFY(!plot.button("knopf15")->down());
     QVERIFY(program.state().exit_allowed);

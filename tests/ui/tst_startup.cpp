@@ -1,6 +1,7 @@
 // Start-up of the plot window: sizes, places, scroll bars and the other windows.
 
 #include "program_fixture.h"
+#include "workbench/ui/cursors.h"
 #include "workbench/ui/paint_box.h"
 #include "workbench/ui/tool_window.h"
 
@@ -29,6 +30,8 @@ class StartupTest : public QObject {
     void closing_writes_the_settings_file();
     void missing_settings_file_starts_with_the_standard_view();
     void view_with_coinciding_edges_still_starts();
+    void installed_program_keeps_its_settings_with_the_user();
+    void cursors_are_registered_in_their_slots();
 };
 
 void StartupTest::plot_window_is_centred_with_its_outer_size_data() {
@@ -284,6 +287,44 @@ void StartupTest::view_with_coinciding_edges_still_starts() {
     program.plot_window().std_koord_werte();
     QCOMPARE(program.state().plot.origin_x, 500);
     QCOMPARE(surface.pixel(500, 100), qRgb(0, 0, 0)); // the y-axis again
+}
+
+// A program directory that is not writable: the file shipped beside the
+// program is read until the user has one of their own, which is then read and
+// written instead.
+void StartupTest::installed_program_keeps_its_settings_with_the_user() {
+    ProgramFixture fixture;
+    fixture.context.program_dir_writable = false;
+    QFile shipped(fixture.settings_file());
+    QVERIFY(shipped.open(QIODevice::WriteOnly));
+    shipped.write("KXEXP_V1.52\r\n\r\n\r\n-4.000\r\n4.000\r\n");
+    shipped.close();
+    const QString user_file = fixture.context.config_dir + "/KXEXP.INI";
+    {
+        RunningProgram& program = fixture.start();
+        QCOMPARE(program.state().view.xmax, Real(4));
+        program.state().view.xmax = 6;
+        program.plot_window().end_program();
+    }
+    QVERIFY(QFile::exists(user_file));
+    QFile again(fixture.settings_file());
+    QVERIFY(again.open(QIODevice::ReadOnly));
+    QVERIFY(again.readAll().contains("\r\n4.000\r\n")); // the shipped file is left alone
+    RunningProgram& second = fixture.start();
+    QCOMPARE(second.state().view.xmax, Real(6));
+}
+
+void StartupTest::cursors_are_registered_in_their_slots() {
+    ProgramFixture fixture;
+    fixture.start();
+    for (int slot : {2, 8, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24}) {
+        const QCursor cursor = cursor_for_slot(slot);
+        QCOMPARE(cursor.shape(), Qt::BitmapCursor);
+        QVERIFY(!cursor.bitmap().isNull());
+    }
+    QCOMPARE(cursor_for_slot(14).hotSpot(), QPoint(8, 22));
+    QCOMPARE(cursor_for_slot(18).hotSpot(), QPoint(16, 21));
+    QCOMPARE(cursor_for_slot(1).shape(), Qt::ArrowCursor); // a slot without a cursor
 }
 
 QTEST_MAIN(StartupTest)

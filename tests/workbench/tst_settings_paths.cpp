@@ -14,8 +14,7 @@ class TestSettingsPaths : public QObject {
     void initTestCase();
     void decision_data();
     void decision();
-    void writable_program_directory_holds_the_file();
-    void missing_program_directory_sends_writing_to_the_user();
+    void user_directory_is_the_kalix_folder();
 };
 
 void TestSettingsPaths::initTestCase() {
@@ -60,22 +59,10 @@ void TestSettingsPaths::decision() {
     QCOMPARE(paths.write_path, write_path);
 }
 
-void TestSettingsPaths::writable_program_directory_holds_the_file() {
-    QTemporaryDir program;
-    QVERIFY(program.isValid());
-    const SettingsPaths paths = settings_paths_for(program.path(), QStringLiteral("KXEXP.INI"));
-    QCOMPARE(paths.read_path, program.filePath(QStringLiteral("KXEXP.INI")));
-    QCOMPARE(paths.write_path, paths.read_path);
-}
-
-void TestSettingsPaths::missing_program_directory_sends_writing_to_the_user() {
-    QTemporaryDir parent;
-    QVERIFY(parent.isValid());
-    const QString program = parent.filePath(QStringLiteral("gone"));
-    const SettingsPaths paths = settings_paths_for(program, QStringLiteral("KXQUAD.INI"));
-    QCOMPARE(paths.write_path, QDir(user_settings_dir()).filePath(QStringLiteral("KXQUAD.INI")));
-    QVERIFY(user_settings_dir().endsWith(QStringLiteral("/kalix")));
-    QCOMPARE(paths.read_path, program + QStringLiteral("/KXQUAD.INI"));
+void TestSettingsPaths::user_directory_is_the_kalix_folder() {
+    QCOMPARE(user_settings_dir(),
+             QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                             QStringLiteral("/kalix")));
 }
 
 QTEST_APPLESS_MAIN(TestSettingsPaths)

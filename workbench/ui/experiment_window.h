@@ -19,6 +19,9 @@ class ExperimentWindow : public ToolWindow {
     // Whether the screen point lies on one of the parameter sliders; a wheel
     // turned there belongs to the experiment window.
     virtual bool slider_at(QPoint global_position) const = 0;
+    // Keeps the texts of the window's fields in the state, as its
+    // deactivation does, for a program that ends while the window is active.
+    virtual void store_input_texts() = 0;
 };
 
 } // namespace kx

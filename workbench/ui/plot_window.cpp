@@ -267,16 +267,15 @@ void TForm1::show_surface() {
     paint_box1_->update();
 }
 
+// The scroll offsets equal the scroll bar positions (their maxima are the
+// surface size less the box size); every change of them runs show_surface.
 // Where the plot box is larger than the surface it shows the window's background.
 void TForm1::paint_surface(QPainter& painter) {
-    update_scroll_offsets(state_.plot, paint_box1_->width(), paint_box1_->height(),
-                          {scroll_bar1_->value(), scroll_bar1_->maximum(), scroll_bar2_->value(),
-                           scroll_bar2_->maximum()});
-    painter.fillRect(paint_box1_->rect(), palette().color(QPalette::Window));
-    if (state_.plot.surface)
-        painter.drawImage(QPoint(0, 0), state_.plot.surface->image(),
-                          QRect(scroll_bar1_->value(), scroll_bar2_->value(), paint_box1_->width(),
-                                paint_box1_->height()));
+    const QImage& surface = state_.plot.surface->image();
+    const QRect shown(state_.plot.scroll_x, state_.plot.scroll_y, paint_box1_->width(), paint_box1_->height());
+    if (!surface.rect().contains(shown))
+        painter.fillRect(paint_box1_->rect(), palette().color(QPalette::Window));
+    painter.drawImage(QPoint(0, 0), surface, shown);
 }
 
 void TForm1::layout_controls() {
@@ -313,17 +312,19 @@ void TForm1::showEvent(QShowEvent* event) {
 }
 
 // The start size is the outer size; the window system adds its frame to the
-// client size, so the client shrinks by the frame once it is known, and the
-// view keeps starting at the right end of the surface.
+// client size, so the client shrinks by the frame once it is known (a window
+// manager may tell it only after the window shows), the view keeps starting
+// at the right end of the surface and the other windows are placed anew.
 void TForm1::fit_frame_to_outer_size() {
-    if (frame_fitted_)
+    if (frame_fitted_ || !isVisible())
         return;
-    frame_fitted_ = true;
     const QSize extra = frameGeometry().size() - size();
     if (extra == QSize(0, 0))
         return;
+    frame_fitted_ = true;
     resize(size() - extra);
     scroll_bar1_->setValue(scroll_bar1_->maximum());
+    fenster_positionen();
 }
 
 void TForm1::form_show() {
@@ -351,6 +352,12 @@ void TForm1::resizeEvent(QResizeEvent* event) {
     layout_controls();
     if (state_.plot.surface)
         set_scroll_maxima();
+    fit_frame_to_outer_size();
+}
+
+void TForm1::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    fit_frame_to_outer_size();
 }
 
 // A close request (close box, system menu, Alt+F4) takes the way of the end

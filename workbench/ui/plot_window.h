@@ -93,9 +93,6 @@ class TForm1 : public QWidget {
     void koordinaten_zeichnen();
     void layout_controls();
     void fenster_positionen();
-    // Where the settings file is read from and written to.
-    QString settings_read_path() const { return settings_read_path_; }
-    QString settings_write_path() const { return settings_write_path_; }
 
   signals:
     // The window closed for good and the settings are written: the process may end.
@@ -109,6 +106,7 @@ class TForm1 : public QWidget {
     void wheelEvent(QWheelEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 

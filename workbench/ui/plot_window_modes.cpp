@@ -155,6 +155,8 @@ void TForm1::prog_ende() {
 }
 
 void TForm1::end_program() {
+    if (ExperimentWindow* experiment = experiment_window())
+        experiment->store_input_texts();
     quit_confirmed_ = true;
     close();
 }

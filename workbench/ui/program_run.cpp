@@ -46,7 +46,8 @@ StartContext machine_start_context(const QStringList& arguments) {
     context.arguments = arguments;
     context.program_dir = QDir::cleanPath(QCoreApplication::applicationDirPath());
     context.config_dir = user_settings_dir();
-    context.program_dir_writable = QFileInfo(context.program_dir).isWritable();
+    const QFileInfo program_dir(context.program_dir);
+    context.program_dir_writable = program_dir.isDir() && program_dir.isWritable();
     return context;
 }
 
