@@ -5,6 +5,8 @@
 
 #include "workbench/surface.h"
 
+#include "views.h"
+
 #include <QTest>
 #include <limits>
 
@@ -17,15 +19,6 @@ constexpr int height = 635;
 const QRgb white = qRgb(255, 255, 255);
 const QRgb black = qRgb(0, 0, 0);
 const QRgb silver = qRgb(192, 192, 192);
-
-kx::ViewRange view_of(Real xmin, Real xmax, Real ymin, Real ymax) {
-    kx::ViewRange view;
-    view.xmin = xmin;
-    view.xmax = xmax;
-    view.ymin = ymin;
-    view.ymax = ymax;
-    return view;
-}
 
 kx::WorkbenchState state_for(const kx::ViewRange& view) {
     kx::WorkbenchState state;

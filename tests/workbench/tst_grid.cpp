@@ -5,6 +5,8 @@
 #include "workbench/surface.h"
 
 #include <QSet>
+#include "views.h"
+
 #include <QTest>
 #include <cmath>
 #include <limits>
@@ -18,15 +20,6 @@ constexpr int height = 635;
 const QRgb white = qRgb(255, 255, 255);
 const QRgb silver = qRgb(192, 192, 192);
 const QRgb gray = qRgb(128, 128, 128);
-
-kx::ViewRange view_of(Real xmin, Real xmax, Real ymin, Real ymax) {
-    kx::ViewRange view;
-    view.xmin = xmin;
-    view.xmax = xmax;
-    view.ymin = ymin;
-    view.ymax = ymax;
-    return view;
-}
 
 // A white 1000 x 635 surface scaled to the view.
 kx::WorkbenchState scaled_state(const kx::ViewRange& view, int grid_style) {

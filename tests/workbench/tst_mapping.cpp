@@ -3,6 +3,8 @@
 
 #include "workbench/surface.h"
 
+#include "views.h"
+
 #include <QTest>
 #include <type_traits>
 
@@ -12,15 +14,6 @@ namespace {
 
 constexpr int surface_width = 1000;
 constexpr int surface_height = 635;
-
-kx::ViewRange view_of(Real xmin, Real xmax, Real ymin, Real ymax) {
-    kx::ViewRange view;
-    view.xmin = xmin;
-    view.xmax = xmax;
-    view.ymin = ymin;
-    view.ymax = ymax;
-    return view;
-}
 
 kx::PlotSurface scaled(const kx::ViewRange& view) {
     kx::PlotSurface plot;
