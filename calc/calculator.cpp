@@ -15,7 +15,8 @@ constexpr long double calc_x = 1; // the calculator's value of the variable x
 } // namespace
 
 bool Calculation::beep() const {
-    return outcome == Outcome::term_error || (outcome == Outcome::result && shown == calc_error_text);
+    return outcome == Outcome::term_error ||
+           (outcome == Outcome::result && shown == calc_error_text);
 }
 
 Calculation calculate(std::string_view term, bool angle_in_radians, Dialect dialect) {

@@ -11,8 +11,8 @@
 
 namespace kx {
 
-inline constexpr std::size_t calc_term_length = 100;  // of the term that is calculated and kept
-inline constexpr std::size_t calc_shown_length = 80;  // of the result field that M+ and M- read
+inline constexpr std::size_t calc_term_length = 100; // of the term that is calculated and kept
+inline constexpr std::size_t calc_shown_length = 80; // of the result field that M+ and M- read
 inline constexpr std::size_t calc_memory_length = 20;
 
 struct Calculation {

@@ -71,7 +71,9 @@ void Canvas::paint_thin_line(QPoint from, QPoint to) {
 void Canvas::rectangle(int x1, int y1, int x2, int y2) {
     if (pen.width <= 1 && pen.style == PenStyle::Solid) {
         // Edges beyond the bitmap are not painted: clamp them just outside it.
-        const auto clamp = [](qint64 v, int size) { return static_cast<int>(std::clamp<qint64>(v, -1, size)); };
+        const auto clamp = [](qint64 v, int size) {
+            return static_cast<int>(std::clamp<qint64>(v, -1, size));
+        };
         paint_thin_rectangle(clamp(std::min(x1, x2), width()), clamp(std::min(y1, y2), height()),
                              clamp(qint64(std::max(x1, x2)) - 1, width()),
                              clamp(qint64(std::max(y1, y2)) - 1, height()));

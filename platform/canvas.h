@@ -19,7 +19,16 @@ enum class PenMode { Copy, NotXor };
 
 // Solid fills; the hatch styles paint only their lines and leave the pixels
 // between them untouched. Clear paints nothing.
-enum class BrushStyle { Solid, FDiagonal, BDiagonal, Horizontal, Vertical, Cross, DiagCross, Clear };
+enum class BrushStyle {
+    Solid,
+    FDiagonal,
+    BDiagonal,
+    Horizontal,
+    Vertical,
+    Cross,
+    DiagCross,
+    Clear
+};
 
 struct Pen {
     QRgb colour = qRgb(0, 0, 0);

@@ -7,9 +7,9 @@
 namespace kx {
 
 void detect_windows_version(WorkbenchState& state) {
-    const QString text = QStringLiteral("%1 (%2 %3)")
-                             .arg(QSysInfo::prettyProductName(), QSysInfo::kernelType(),
-                                  QSysInfo::kernelVersion());
+    const QString text =
+        QStringLiteral("%1 (%2 %3)")
+            .arg(QSysInfo::prettyProductName(), QSysInfo::kernelType(), QSysInfo::kernelVersion());
     state.os_version_text = to_cp1252(text.left(100));
     state.nt_family = true;
 }

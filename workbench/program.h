@@ -15,7 +15,8 @@ class ToolWindow;
 
 // Creates a window with content of its own; windows without one are plain
 // tool windows.
-using WindowFactory = ToolWindow* (*)(const WindowDefinition& definition, WorkbenchState& state, TForm1& plot_window);
+using WindowFactory = ToolWindow* (*)(const WindowDefinition& definition, WorkbenchState& state,
+                                      TForm1& plot_window);
 
 enum class RealPrecision { Extended, Double };
 

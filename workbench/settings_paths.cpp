@@ -26,5 +26,4 @@ QString user_settings_dir() {
                    QStringLiteral("kalix"));
 }
 
-
 } // namespace kx

@@ -12,7 +12,8 @@ int trunc_to_int(Real value) {
     constexpr Real limit = Real(1 << 30);
     if (std::isnan(value))
         return 0;
-    return static_cast<int>(std::clamp(value, -limit, limit)); // the conversion truncates toward zero
+    return static_cast<int>(
+        std::clamp(value, -limit, limit)); // the conversion truncates toward zero
 }
 
 void compute_scale(PlotSurface& plot, const ViewRange& view, int width, int height) {
@@ -27,9 +28,13 @@ void compute_scale(WorkbenchState& state) {
     compute_scale(state.plot, state.view, surface.width(), surface.height());
 }
 
-int to_pixel_x(const PlotSurface& plot, Real x) { return trunc_to_int(x * plot.ppu_x + plot.origin_x); }
+int to_pixel_x(const PlotSurface& plot, Real x) {
+    return trunc_to_int(x * plot.ppu_x + plot.origin_x);
+}
 
-int to_pixel_y(const PlotSurface& plot, Real y) { return trunc_to_int(-y * plot.ppu_y + plot.origin_y); }
+int to_pixel_y(const PlotSurface& plot, Real y) {
+    return trunc_to_int(-y * plot.ppu_y + plot.origin_y);
+}
 
 double to_world_x(const PlotSurface& plot, int col) {
     return static_cast<double>((col + plot.scroll_x - plot.origin_x) / plot.ppu_x);
@@ -42,12 +47,14 @@ double to_world_y(const PlotSurface& plot, int row) {
 void update_scroll_offsets(PlotSurface& plot, int box_width, int box_height,
                            const ScrollPositions& bars) {
     const Canvas& surface = *plot.surface;
-    plot.scroll_x = bars.h_max <= 0
-                        ? 0
-                        : trunc_to_int(Real(surface.width() - box_width) * (Real(bars.h_pos) / bars.h_max));
-    plot.scroll_y = bars.v_max <= 0
-                        ? 0
-                        : trunc_to_int(Real(surface.height() - box_height) * (Real(bars.v_pos) / bars.v_max));
+    plot.scroll_x =
+        bars.h_max <= 0
+            ? 0
+            : trunc_to_int(Real(surface.width() - box_width) * (Real(bars.h_pos) / bars.h_max));
+    plot.scroll_y =
+        bars.v_max <= 0
+            ? 0
+            : trunc_to_int(Real(surface.height() - box_height) * (Real(bars.v_pos) / bars.v_max));
 }
 
 } // namespace kx

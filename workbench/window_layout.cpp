@@ -25,13 +25,14 @@ int place(const Placement& p, int plot_origin, int plot_extent, int size) {
 
 QRect window_position(const WindowDefinition& definition, const QRect& plot_frame) {
     return QRect(place(definition.left, plot_frame.left(), plot_frame.width(), definition.width),
-                 place(definition.top, plot_frame.top(), plot_frame.height(), definition.height), definition.width,
-                 definition.height);
+                 place(definition.top, plot_frame.top(), plot_frame.height(), definition.height),
+                 definition.width, definition.height);
 }
 
 QRect initial_plot_frame(const ProgramDescription& program, QSize screen) {
-    return QRect((screen.width() - program.plot_width) / 2, (screen.height() - program.plot_height) / 2,
-                 program.plot_width, program.plot_height);
+    return QRect((screen.width() - program.plot_width) / 2,
+                 (screen.height() - program.plot_height) / 2, program.plot_width,
+                 program.plot_height);
 }
 
 QSize surface_size(const ProgramDescription& program, QSize screen) {

@@ -18,7 +18,7 @@ namespace kx {
 namespace {
 
 constexpr int wheel_step = 5;
-constexpr int wheel_margin = 3;  // pixels above and below a slider that still count
+constexpr int wheel_margin = 3; // pixels above and below a slider that still count
 
 // Keys that the edit handles itself: Backspace, Tab, Ctrl combinations.
 bool control_character(const QString& text) {

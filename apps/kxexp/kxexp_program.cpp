@@ -10,8 +10,12 @@ namespace kx {
 
 namespace {
 
-constexpr Placement at(int offset) { return {false, offset}; }
-constexpr Placement centred(int offset) { return {true, offset}; }
+constexpr Placement at(int offset) {
+    return {false, offset};
+}
+constexpr Placement centred(int offset) {
+    return {true, offset};
+}
 
 std::vector<WindowDefinition> kxexp_windows() {
     return {
@@ -65,8 +69,8 @@ std::vector<ToolButtonDefinition> kxexp_tool_buttons() {
     };
     std::vector<ToolButtonDefinition> specs;
     for (const Button& b : buttons)
-        specs.push_back({b.name, b.left, b.width, QString::fromUtf8(b.hint), QString::fromUtf8(b.caption),
-                         b.icon, b.grouped, b.raised_by_k});
+        specs.push_back({b.name, b.left, b.width, QString::fromUtf8(b.hint),
+                         QString::fromUtf8(b.caption), b.icon, b.grouped, b.raised_by_k});
     return specs;
 }
 

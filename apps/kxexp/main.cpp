@@ -1,4 +1,6 @@
 #include "apps/kxexp/kxexp_program.h"
 #include "workbench/ui/program_run.h"
 
-int main(int argc, char** argv) { return kx::run_program(kx::kxexp_program(), argc, argv); }
+int main(int argc, char** argv) {
+    return kx::run_program(kx::kxexp_program(), argc, argv);
+}

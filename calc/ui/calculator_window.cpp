@@ -32,7 +32,8 @@ QFont window_font(bool bold) {
     return qt_font(font);
 }
 
-QLabel* create_label(QWidget* window, const char* name, const QString& text, QColor colour, QPoint place) {
+QLabel* create_label(QWidget* window, const char* name, const QString& text, QColor colour,
+                     QPoint place) {
     auto* label = new QLabel(text, window);
     label->setObjectName(name);
     QPalette palette = label->palette();
@@ -59,7 +60,8 @@ QString plain_caption(const QString& caption) {
 
 } // namespace
 
-TForm4::TForm4(const WindowDefinition& definition, WorkbenchState& state, TForm1& plot_window, Dialect dialect)
+TForm4::TForm4(const WindowDefinition& definition, WorkbenchState& state, TForm1& plot_window,
+               Dialect dialect)
     : ToolWindow(definition, &plot_window), state_(state), plot_(plot_window), dialect_(dialect) {
     setFont(window_font(false));
     create_controls();
@@ -85,21 +87,23 @@ void TForm4::create_controls() {
     ergebnis1_ = create_edit(this, "ergebnis1", result_max_length, {112, 51, 121, edit_height});
     describe_control(ergebnis1_, "Ergebnis", result_hint);
 
-    SpeedButton* plus_knopf = create_button("plus_knopf", "M+", "Rechenergebnis zum Speicherinhalt addieren",
-                                            {248, 4, 40, 24});
-    SpeedButton* minus_knopf =
-        create_button("minus_knopf", "M-", "Recheneregbnis vom Speicherinhalt subtrahieren", {248, 31, 40, 24});
-    SpeedButton* rcl_knopf = create_button("rcl_knopf", "RCL", "Speicherinhalt anzeigen", {248, 58, 40, 24});
+    SpeedButton* plus_knopf = create_button(
+        "plus_knopf", "M+", "Rechenergebnis zum Speicherinhalt addieren", {248, 4, 40, 24});
+    SpeedButton* minus_knopf = create_button(
+        "minus_knopf", "M-", "Recheneregbnis vom Speicherinhalt subtrahieren", {248, 31, 40, 24});
+    SpeedButton* rcl_knopf =
+        create_button("rcl_knopf", "RCL", "Speicherinhalt anzeigen", {248, 58, 40, 24});
 
     s_name_ = create_label(this, "s_name", {}, grey, {12, 92});
     describe_control(s_name_, "Winkeleinheit", {});
     show_angle_unit();
 
     SpeedButton* abbruch_knopf =
-        create_button("abbruch_knopf", QString::fromUtf8("schli&eßen"), QString::fromUtf8("Fenster schließen"),
-                      {131, 88, 79, 25});
+        create_button("abbruch_knopf", QString::fromUtf8("schli&eßen"),
+                      QString::fromUtf8("Fenster schließen"), {131, 88, 79, 25});
     abbruch_knopf->setIcon(QIcon(QPixmap::fromImage(close_picture())));
-    SpeedButton* ok_knopf = create_button("ok_knopf", "&rechnen", "Eingabe-Ausdruck berechnen", {210, 88, 79, 25});
+    SpeedButton* ok_knopf =
+        create_button("ok_knopf", "&rechnen", "Eingabe-Ausdruck berechnen", {210, 88, 79, 25});
     ok_knopf->setIcon(QIcon(QPixmap::fromImage(yes_picture())));
     for (SpeedButton* button : {abbruch_knopf, ok_knopf})
         button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -129,8 +133,9 @@ SpeedButton* TForm4::create_button(const char* name, const QString& caption, con
 }
 
 void TForm4::create_term_error_box() {
-    term_error_box_ = new QMessageBox(QMessageBox::Critical, "Termfehler", "Eingabe-Ausdruck kann nicht bewertet werden",
-                                      QMessageBox::Ok, this);
+    term_error_box_ =
+        new QMessageBox(QMessageBox::Critical, "Termfehler",
+                        "Eingabe-Ausdruck kann nicht bewertet werden", QMessageBox::Ok, this);
     term_error_box_->setObjectName("termfehler");
     term_error_box_->setWindowModality(Qt::ApplicationModal);
     term_error_box_->setWindowFlag(Qt::WindowStaysOnTopHint);
@@ -138,7 +143,8 @@ void TForm4::create_term_error_box() {
 }
 
 void TForm4::berechnen() {
-    const Calculation calculation = calculate(to_cp1252(term1_->text()), state_.angle_in_radians, dialect_);
+    const Calculation calculation =
+        calculate(to_cp1252(term1_->text()), state_.angle_in_radians, dialect_);
     if (calculation.outcome == Calculation::Outcome::nothing)
         return;
     if (calculation.beep())
@@ -162,7 +168,9 @@ void TForm4::change_memory(int sign) {
     state_.calc_memory = *memory;
 }
 
-void TForm4::recall() { ergebnis1_->setText(from_cp1252(state_.calc_memory)); }
+void TForm4::recall() {
+    ergebnis1_->setText(from_cp1252(state_.calc_memory));
+}
 
 void TForm4::s_nameClick() {
     state_.angle_in_radians = !state_.angle_in_radians;
@@ -170,11 +178,14 @@ void TForm4::s_nameClick() {
 }
 
 void TForm4::show_angle_unit() {
-    s_name_->setText(state_.angle_in_radians ? QString::fromUtf8("Winkel im Bogenmaß") : "Winkel in Grad");
+    s_name_->setText(state_.angle_in_radians ? QString::fromUtf8("Winkel im Bogenmaß")
+                                             : "Winkel in Grad");
     s_name_->adjustSize();
 }
 
-void TForm4::keep_term() { state_.calc_term = to_cp1252(term1_->text()).substr(0, calc_term_length); }
+void TForm4::keep_term() {
+    state_.calc_term = to_cp1252(term1_->text()).substr(0, calc_term_length);
+}
 
 void TForm4::aktiv() {
     term1_->setText(from_cp1252(state_.calc_term));
@@ -191,7 +202,8 @@ void TForm4::inaktiv() {
 // The plot window's shortcuts reach into this tool window; the window's own
 // keys are taken before them.
 bool TForm4::takes_own_key(QEvent* event) {
-    if (event->type() != QEvent::ShortcutOverride || !own_key(static_cast<QKeyEvent*>(event)->key()))
+    if (event->type() != QEvent::ShortcutOverride ||
+        !own_key(static_cast<QKeyEvent*>(event)->key()))
         return false;
     event->accept();
     return true;
@@ -223,8 +235,8 @@ void TForm4::keyPressEvent(QKeyEvent* event) {
 }
 
 bool TForm4::own_key(int key) {
-    return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape || key == Qt::Key_Up ||
-           key == Qt::Key_Down;
+    return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape ||
+           key == Qt::Key_Up || key == Qt::Key_Down;
 }
 
 // Enter calculates and Esc closes, whichever control has the focus; the
@@ -270,7 +282,8 @@ void TForm4::closeEvent(QCloseEvent* event) {
     ToolWindow::closeEvent(event);
 }
 
-ToolWindow* make_calculator_window(const WindowDefinition& definition, WorkbenchState& state, TForm1& plot_window) {
+ToolWindow* make_calculator_window(const WindowDefinition& definition, WorkbenchState& state,
+                                   TForm1& plot_window) {
     return new TForm4(definition, state, plot_window, Dialect::exponential);
 }
 

@@ -21,7 +21,8 @@ struct WorkbenchState;
 class TForm4 : public ToolWindow {
     Q_OBJECT
   public:
-    TForm4(const WindowDefinition& definition, WorkbenchState& state, TForm1& plot_window, Dialect dialect);
+    TForm4(const WindowDefinition& definition, WorkbenchState& state, TForm1& plot_window,
+           Dialect dialect);
 
     // Handlers.
     void berechnen();
@@ -72,6 +73,7 @@ class TForm4 : public ToolWindow {
 };
 
 // The factory of the window table (kxexp's evaluator).
-ToolWindow* make_calculator_window(const WindowDefinition& definition, WorkbenchState& state, TForm1& plot_window);
+ToolWindow* make_calculator_window(const WindowDefinition& definition, WorkbenchState& state,
+                                   TForm1& plot_window);
 
 } // namespace kx

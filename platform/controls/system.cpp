@@ -6,7 +6,9 @@
 
 namespace kx {
 
-void beep() { QApplication::beep(); }
+void beep() {
+    QApplication::beep();
+}
 
 void pause_ms(int n) {
     QElapsedTimer timer;

@@ -23,7 +23,8 @@ void notify_signal(int) {
 void on_termination_request(std::function<void()> on_termination) {
     if (signal_pipe[0] < 0 && ::socketpair(AF_UNIX, SOCK_STREAM, 0, signal_pipe) != 0)
         return;
-    auto* notifier = new QSocketNotifier(signal_pipe[1], QSocketNotifier::Read, QCoreApplication::instance());
+    auto* notifier =
+        new QSocketNotifier(signal_pipe[1], QSocketNotifier::Read, QCoreApplication::instance());
     QObject::connect(notifier, &QSocketNotifier::activated, notifier, [notifier, on_termination] {
         notifier->setEnabled(false);
         char byte;

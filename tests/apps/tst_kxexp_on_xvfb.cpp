@@ -58,8 +58,9 @@ void KxexpOnXvfbTest::view_from_a_settings_file() {
     InstalledProgram program;
     // x from 2 to 12, y from -1 to 9: origin at column trunc(-2 * 100 + 0.5) = -199
     // (no y-axis), row 635 - trunc(63.5 + 0.5) = 571; grid as lines (style 1)
-    QByteArray lines = "KXEXP_V1.52\r\nfrei 1\r\nfrei 2\r\n2.000\r\n12.000\r\n-1.000\r\n9.000\r\n3\r\n2\r\n"
-                       "1.000\r\n1.000\r\nEIN\r\n1\r\n";
+    QByteArray lines =
+        "KXEXP_V1.52\r\nfrei 1\r\nfrei 2\r\n2.000\r\n12.000\r\n-1.000\r\n9.000\r\n3\r\n2\r\n"
+        "1.000\r\n1.000\r\nEIN\r\n1\r\n";
     program.write_settings(lines);
     program.start();
     const QRect window = window_on_screen(plot_caption);
@@ -75,7 +76,8 @@ void KxexpOnXvfbTest::view_from_a_settings_file() {
     QFile settings(program.settings_file());
     QVERIFY(settings.open(QIODevice::ReadOnly));
     const QByteArray content = settings.readAll();
-    QVERIFY(content.startsWith("KXEXP_V1.52\r\nfrei 1\r\nfrei 2\r\n2.000\r\n12.000\r\n-1.000\r\n9.000\r\n"));
+    QVERIFY(content.startsWith(
+        "KXEXP_V1.52\r\nfrei 1\r\nfrei 2\r\n2.000\r\n12.000\r\n-1.000\r\n9.000\r\n"));
 }
 
 void KxexpOnXvfbTest::zoom_and_standard_view_change_the_picture() {
@@ -84,7 +86,8 @@ void KxexpOnXvfbTest::zoom_and_standard_view_change_the_picture() {
     const QRect window = window_on_screen(plot_caption);
     const QPoint box = window.topLeft() + QPoint(4, 38) - QPoint(292, 0);
     screen_when_drawn(box + QPoint(500, 317), black);
-    // zoom out: x from -16.4 to 16.4, ticks every 2.5: x = 2.5 at column trunc(2.5 * 1000 / 32.8 + 500) = 576
+    // zoom out: x from -16.4 to 16.4, ticks every 2.5: x = 2.5 at column trunc(2.5 * 1000 / 32.8 +
+    // 500) = 576
     const QPoint tick_576 = box + QPoint(576, 319);
     QCOMPARE(grab_screen().pixel(tick_576), white);
     QVERIFY(click_at(tool_button(window, 54)));

@@ -65,8 +65,8 @@ void CalculatorTest::calculates_data() {
         << false;
     QTest::newRow("above 1e100") << QByteArray("10^101") << degrees << exp << result
                                  << QByteArray("ERROR") << true;
-    QTest::newRow("ln(0)") << QByteArray("ln(0)") << degrees << exp << result
-                           << QByteArray("ERROR") << true;
+    QTest::newRow("ln(0)") << QByteArray("ln(0)") << degrees << exp << result << QByteArray("ERROR")
+                           << true;
     QTest::newRow("1/0") << QByteArray("1/0") << degrees << exp << result << QByteArray("ERROR")
                          << true;
     QTest::newRow("open bracket") << QByteArray("(1+2") << degrees << exp << Outcome::term_error
@@ -87,7 +87,8 @@ void CalculatorTest::calculates() {
     QFETCH(Outcome, outcome);
     QFETCH(QByteArray, shown);
     QFETCH(bool, beep);
-    const Calculation calculation = kx::calculate(calc_test::bytes(term), angle_in_radians, dialect);
+    const Calculation calculation =
+        kx::calculate(calc_test::bytes(term), angle_in_radians, dialect);
     QCOMPARE(calculation.outcome, outcome);
     QCOMPARE(QByteArray::fromStdString(calculation.shown), shown);
     QCOMPARE(calculation.beep(), beep);
@@ -100,7 +101,8 @@ void CalculatorTest::uses_the_first_100_characters_of_the_term() {
     const Calculation cut_off = kx::calculate(hundred + ")", degrees, Dialect::exponential);
     QCOMPARE(cut_off.outcome, Outcome::result);
     QCOMPARE(cut_off.shown, std::string("3"));
-    const Calculation within = kx::calculate(hundred.substr(1) + ")", degrees, Dialect::exponential);
+    const Calculation within =
+        kx::calculate(hundred.substr(1) + ")", degrees, Dialect::exponential);
     QCOMPARE(within.outcome, Outcome::term_error);
 }
 
@@ -150,8 +152,7 @@ void CalculatorTest::memory_stays_when_a_text_is_no_number_data() {
     QTest::newRow("number only beyond 80 characters")
         << QByteArray("0") << QByteArray(QByteArray(80, ' ') + "1") << 1;
     // The sum would be infinite; writing it would lose the memory.
-    QTest::newRow("sum beyond long double")
-        << QByteArray("1e4932") << QByteArray("1e4932") << 1;
+    QTest::newRow("sum beyond long double") << QByteArray("1e4932") << QByteArray("1e4932") << 1;
 }
 
 void CalculatorTest::memory_stays_when_a_text_is_no_number() {

@@ -46,7 +46,9 @@ struct CalculatorFixture {
 
     bool activate_plot_window() { return activate(plot); }
 
-    QToolButton* button(const char* name) const { return calculator->findChild<QToolButton*>(name); }
+    QToolButton* button(const char* name) const {
+        return calculator->findChild<QToolButton*>(name);
+    }
 
     // Types the term into the emptied term field and presses Enter there.
     QString calculate(const QString& term) {
@@ -102,7 +104,8 @@ void CalculatorWindowTest::controls_have_places_texts_and_hints_data() {
     QTest::addColumn<QString>("hint");
 
     const QString term_hint = "algebraischer Ausdruck, der berechnet werden soll";
-    QTest::newRow("Label1") << "Label1" << QPoint(12, 6) << QSize() << "Eingabe-Ausdruck:" << term_hint;
+    QTest::newRow("Label1") << "Label1" << QPoint(12, 6) << QSize()
+                            << "Eingabe-Ausdruck:" << term_hint;
     QTest::newRow("term1") << "term1" << QPoint(12, 22) << QSize(221, 21) << "0" << term_hint;
     QTest::newRow("Label4") << "Label4" << QPoint(16, 54) << QSize() << "Ergebnis/Speicher:"
                             << "Rechenergebnis";
@@ -114,9 +117,11 @@ void CalculatorWindowTest::controls_have_places_texts_and_hints_data() {
                                  << "Recheneregbnis vom Speicherinhalt subtrahieren";
     QTest::newRow("rcl_knopf") << "rcl_knopf" << QPoint(248, 58) << QSize(40, 24) << "RCL"
                                << "Speicherinhalt anzeigen";
-    QTest::newRow("s_name") << "s_name" << QPoint(12, 92) << QSize() << "Winkel in Grad" << QString();
-    QTest::newRow("abbruch_knopf") << "abbruch_knopf" << QPoint(131, 88) << QSize(79, 25)
-                                   << QString::fromUtf8("schli&eßen") << QString::fromUtf8("Fenster schließen");
+    QTest::newRow("s_name") << "s_name" << QPoint(12, 92) << QSize() << "Winkel in Grad"
+                            << QString();
+    QTest::newRow("abbruch_knopf")
+        << "abbruch_knopf" << QPoint(131, 88) << QSize(79, 25) << QString::fromUtf8("schli&eßen")
+        << QString::fromUtf8("Fenster schließen");
     QTest::newRow("ok_knopf") << "ok_knopf" << QPoint(210, 88) << QSize(79, 25) << "&rechnen"
                               << "Eingabe-Ausdruck berechnen";
     QTest::newRow("Bevel1") << "Bevel1" << QPoint(4, 4) << QSize(237, 77) << QString() << QString();
@@ -163,7 +168,8 @@ void CalculatorWindowTest::window_stands_beside_the_plot_window_and_cannot_grow(
 void CalculatorWindowTest::every_control_has_an_accessible_name() {
     CalculatorFixture f;
     QVERIFY(!f.calculator->accessibleName().isEmpty());
-    const QList<QWidget*> controls = f.calculator->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    const QList<QWidget*> controls =
+        f.calculator->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     QCOMPARE(controls.size(), 12); // ten controls, the bevel and the "Termfehler" box
     for (QWidget* control : controls)
         QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(control->objectName()));
@@ -202,14 +208,21 @@ void CalculatorWindowTest::showing_raises_the_buttons() {
 void CalculatorWindowTest::enter_calculates_data() {
     QTest::addColumn<QString>("term");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("one third") << "1/3" << "0.33333333333";
-    QTest::newRow("two thirds") << "2/3" << "0.66666666667";
-    QTest::newRow("ten quarters") << "10/4" << "2.5";
-    QTest::newRow("snaps to 6") << "5.9985" << "6";
+    QTest::newRow("one third") << "1/3"
+                               << "0.33333333333";
+    QTest::newRow("two thirds") << "2/3"
+                                << "0.66666666667";
+    QTest::newRow("ten quarters") << "10/4"
+                                  << "2.5";
+    QTest::newRow("snaps to 6") << "5.9985"
+                                << "6";
     QTest::newRow("superscript two") << QString::fromUtf8("3²") << "9";
-    QTest::newRow("above 1e100") << "10^101" << "ERROR";
-    QTest::newRow("ln(0)") << "ln(0)" << "ERROR";
-    QTest::newRow("1/0") << "1/0" << "ERROR";
+    QTest::newRow("above 1e100") << "10^101"
+                                 << "ERROR";
+    QTest::newRow("ln(0)") << "ln(0)"
+                           << "ERROR";
+    QTest::newRow("1/0") << "1/0"
+                         << "ERROR";
 }
 
 void CalculatorWindowTest::enter_calculates() {

@@ -19,7 +19,9 @@ namespace {
 const WindowDefinition about_spec{"TForm9", " Info", 233, 202, {true, 0}, {true, 0}};
 
 struct AboutFixture {
-    AboutFixture() : box(about_spec, state, &parent, "Kalix Exponentialfunktion") { box.set_url_opener(&record_url); }
+    AboutFixture() : box(about_spec, state, &parent, "Kalix Exponentialfunktion") {
+        box.set_url_opener(&record_url);
+    }
 
     // The opener of the tests: remembers what it was asked to open and the
     // cursor it saw, and reports `opener_succeeds`.

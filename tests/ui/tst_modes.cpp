@@ -14,12 +14,18 @@ using namespace kx;
 namespace {
 
 bool* mode_flag(DrawMode& mode, const QString& name) {
-    if (name == "point") return &mode.point;
-    if (name == "line") return &mode.line;
-    if (name == "label") return &mode.label;
-    if (name == "eraser") return &mode.eraser;
-    if (name == "hatch") return &mode.hatch;
-    if (name == "dynamic_point") return &mode.dynamic_point;
+    if (name == "point")
+        return &mode.point;
+    if (name == "line")
+        return &mode.line;
+    if (name == "label")
+        return &mode.label;
+    if (name == "eraser")
+        return &mode.eraser;
+    if (name == "hatch")
+        return &mode.hatch;
+    if (name == "dynamic_point")
+        return &mode.dynamic_point;
     return &mode.axis_parallel;
 }
 
@@ -102,13 +108,20 @@ void ModesTest::ok_state_is_plain_black() {
 void ModesTest::ending_a_mode_data() {
     QTest::addColumn<QString>("mode");
     QTest::addColumn<QString>("button");
-    QTest::newRow("point") << "point" << "knopf07";
-    QTest::newRow("line") << "line" << "knopf09";
-    QTest::newRow("label") << "label" << "knopf11";
-    QTest::newRow("eraser") << "eraser" << "knopf06";
-    QTest::newRow("hatch") << "hatch" << "knopf12";
-    QTest::newRow("dynamic point") << "dynamic_point" << "";
-    QTest::newRow("axis parallel") << "axis_parallel" << "";
+    QTest::newRow("point") << "point"
+                           << "knopf07";
+    QTest::newRow("line") << "line"
+                          << "knopf09";
+    QTest::newRow("label") << "label"
+                           << "knopf11";
+    QTest::newRow("eraser") << "eraser"
+                            << "knopf06";
+    QTest::newRow("hatch") << "hatch"
+                           << "knopf12";
+    QTest::newRow("dynamic point") << "dynamic_point"
+                                   << "";
+    QTest::newRow("axis parallel") << "axis_parallel"
+                                   << "";
 }
 
 void ModesTest::ending_a_mode() {
@@ -161,8 +174,8 @@ void ModesTest::tool_group_keeps_at_most_one_button_down() {
     QVERIFY(!plot.button("knopf07")->down());
     QVERIFY(plot.button("knopf09")->down());
     plot.button("knopf09")->set_down(false);
-    for (const char* name : {"knopf06", "knopf07", "knopf08", "knopf09", "knopf10", "knopf11", "knopf12",
-                             "knopf14", "knopf15", "knopf19"})
+    for (const char* name : {"knopf06", "knopf07", "knopf08", "knopf09", "knopf10", "knopf11",
+                             "knopf12", "knopf14", "knopf15", "knopf19"})
         QVERIFY2(!plot.button(name)->down(), name);
     // the view buttons are not in the group: pressing one leaves the tool
     // down and pops up itself
@@ -209,7 +222,8 @@ void ModesTest::no_closes_the_listed_windows_and_keeps_running() {
     RunningProgram& program = fixture.start();
     TForm1& plot = program.plot_window();
     plot.show();
-    const QStringList listed = {"TForm2", "TForm3", "TForm4", "Tform5", "Tform6", "TForm8", "TForm9", "TForm10"};
+    const QStringList listed = {"TForm2", "TForm3", "TForm4", "Tform5",
+                                "Tform6", "TForm8", "TForm9", "TForm10"};
     for (const QString& name : listed)
         program.window(name)->show();
     PromptAnswerer no(program.window("TForm92"), "nein_knopf");
@@ -251,15 +265,17 @@ void ModesTest::options_menu_has_its_items_and_check_marks() {
     ProgramFixture fixture;
     QFile file(fixture.settings_file());
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("KXEXP_V1.52\r\n\r\n\r\n-8.200\r\n8.200\r\n-5.000\r\n5.000\r\n3\r\n2\r\n1.000\r\n1.000\r\nEIN\r\n5\r\n"
+    file.write("KXEXP_V1.52\r\n\r\n\r\n-8.200\r\n8.200\r\n-5.000\r\n5.000\r\n3\r\n2\r\n1.000\r\n1."
+               "000\r\nEIN\r\n5\r\n"
                "4\r\n7\r\n1\r\n1\r\n1\r\n2\r\n12\r\nEIN\r\nAUS\r\nAUS\r\n");
     file.close();
     TForm1& plot = fixture.start().plot_window();
     QStringList texts;
     for (QAction* action : plot.o_menu()->actions())
         texts << action->text();
-    QCOMPARE(texts, (QStringList{"Punkt&form", "Punkt&koordinaten ausgeben", "&Hilfslinien ausgeben",
-                                 "Zeichen&farbe", "&Schraffur-Parameter"}));
+    QCOMPARE(texts,
+             (QStringList{"Punkt&form", "Punkt&koordinaten ausgeben", "&Hilfslinien ausgeben",
+                          "Zeichen&farbe", "&Schraffur-Parameter"}));
     QVERIFY(plot.o_menu()->actions()[1]->isChecked());
     QVERIFY(!plot.o_menu()->actions()[2]->isChecked());
 }

@@ -20,15 +20,17 @@ void write_file(const QString& path, const QByteArray& content) {
 }
 
 // A settings file with the given view lines and defaults for the rest.
-QByteArray settings_with_view(const char* xmin, const char* xmax, const char* ymin, const char* ymax) {
-    return QByteArray("KXEXP_V1.52\r\n\r\n\r\n") + xmin + "\r\n" + xmax + "\r\n" + ymin + "\r\n" + ymax + "\r\n";
+QByteArray settings_with_view(const char* xmin, const char* xmax, const char* ymin,
+                              const char* ymax) {
+    return QByteArray("KXEXP_V1.52\r\n\r\n\r\n") + xmin + "\r\n" + xmax + "\r\n" + ymin + "\r\n" +
+           ymax + "\r\n";
 }
 
 // One notch of the wheel with the pointer over `target`.
 void turn_wheel(QWidget* target, bool down) {
     const QPointF local = QRectF(target->rect()).center();
-    QWheelEvent event(local, target->mapToGlobal(local), QPoint(), QPoint(0, down ? -120 : 120), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QWheelEvent event(local, target->mapToGlobal(local), QPoint(), QPoint(0, down ? -120 : 120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(target, &event);
 }
 

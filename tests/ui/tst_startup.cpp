@@ -104,12 +104,13 @@ void StartupTest::windows_exist_in_their_order_with_captions() {
     for (QObject* child : program.plot_window().children())
         if (auto* window = qobject_cast<ToolWindow*>(child))
             order << window->objectName();
-    QCOMPARE(order, (QStringList{"TForm2", "TForm3", "TForm4", "Tform5", "Tform6", "TForm7", "TForm8",
-                                 "TForm10", "TForm9", "TForm92", "TForm91"}));
+    QCOMPARE(order, (QStringList{"TForm2", "TForm3", "TForm4", "Tform5", "Tform6", "TForm7",
+                                 "TForm8", "TForm10", "TForm9", "TForm92", "TForm91"}));
     for (const char* name : {"TForm2", "TForm7", "TForm10"})
         QCOMPARE(program.window(name)->size(), QSize(program.window(name)->definition().width,
                                                      program.window(name)->definition().height));
-    QCOMPARE(program.window("TForm7")->windowTitle(), QString(" Experiment mit Exponentialfunktionen"));
+    QCOMPARE(program.window("TForm7")->windowTitle(),
+             QString(" Experiment mit Exponentialfunktionen"));
     QCOMPARE(program.window("Tform5")->windowTitle(), QString(" Schraffur-Parameter"));
     QCOMPARE(program.window("TForm91")->windowTitle(), QString(" Hinweis"));
 }
@@ -124,16 +125,11 @@ void StartupTest::showing_places_the_windows_and_shows_the_experiment() {
         QRect frame;
     };
     const Expected expected[] = {
-        {"TForm2", QRect(226, 175, 309, 72)},
-        {"TForm3", QRect(226, 175, 210, 109)},
-        {"TForm4", QRect(646, 175, 292, 116)},
-        {"Tform5", QRect(646, 295, 216, 136)},
-        {"Tform6", QRect(286, 265, 345, 128)},
-        {"TForm7", QRect(268, 532, 488, 133)},
-        {"TForm8", QRect(532, 426, 360, 145)},
-        {"TForm10", QRect(632, 371, 260, 85)},
-        {"TForm9", QRect(395, 283, 233, 202)},
-        {"TForm92", QRect(606, 369, 311, 90)},
+        {"TForm2", QRect(226, 175, 309, 72)},  {"TForm3", QRect(226, 175, 210, 109)},
+        {"TForm4", QRect(646, 175, 292, 116)}, {"Tform5", QRect(646, 295, 216, 136)},
+        {"Tform6", QRect(286, 265, 345, 128)}, {"TForm7", QRect(268, 532, 488, 133)},
+        {"TForm8", QRect(532, 426, 360, 145)}, {"TForm10", QRect(632, 371, 260, 85)},
+        {"TForm9", QRect(395, 283, 233, 202)}, {"TForm92", QRect(606, 369, 311, 90)},
         {"TForm91", QRect(606, 369, 311, 90)},
     };
     for (const Expected& e : expected) {
@@ -222,7 +218,8 @@ void StartupTest::plot_box_shows_the_visible_part_of_the_surface() {
     auto expect_view = [&](int h, int v) {
         plot.scroll_bar1()->setValue(h);
         plot.scroll_bar2()->setValue(v);
-        const QImage shown = plot.paint_box1()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage shown =
+            plot.paint_box1()->grab().toImage().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(shown, surface.copy(h, v, box.width(), box.height()));
         QCOMPARE(program.state().plot.scroll_x, h);
         QCOMPARE(program.state().plot.scroll_y, v);
@@ -282,7 +279,7 @@ void StartupTest::view_with_coinciding_edges_still_starts() {
     RunningProgram& program = fixture.start();
     program.plot_window().show();
     const Canvas& surface = *program.state().plot.surface;
-    QCOMPARE(surface.pixel(0, 0), qRgb(0, 0, 0)); // the frame
+    QCOMPARE(surface.pixel(0, 0), qRgb(0, 0, 0));     // the frame
     QCOMPARE(surface.pixel(500, 317), qRgb(0, 0, 0)); // the x-axis
     program.plot_window().std_koord_werte();
     QCOMPARE(program.state().plot.origin_x, 500);

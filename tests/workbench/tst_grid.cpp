@@ -4,8 +4,8 @@
 #include "workbench/grid.h"
 #include "workbench/surface.h"
 
-#include <QSet>
 #include "views.h"
+#include <QSet>
 
 #include <QTest>
 #include <cmath>

@@ -207,8 +207,7 @@ void TestNumberText::fixed_point_data() {
     QTest::newRow("negative decimals count as none") << 7.0L << -2 << 0 << QByteArray("7");
     QTest::newRow("twelve decimals") << 1.0L / 3 << 12 << 0 << QByteArray("0.333333333333");
     QTest::newRow("tie rounds to even") << -0.125L << 2 << 0 << QByteArray("-0.12");
-    QTest::newRow("large whole part")
-        << 1e20L << 2 << 0 << QByteArray("100000000000000000000.00");
+    QTest::newRow("large whole part") << 1e20L << 2 << 0 << QByteArray("100000000000000000000.00");
 }
 
 void TestNumberText::fixed_point() {
@@ -258,7 +257,8 @@ void TestNumberText::clean_number_text_data() {
     QTest::newRow("small value stays") << QByteArray("0.0004") << 5 << QByteArray("0.0004");
     QTest::newRow("below five decimals") << QByteArray("0.000001") << 5 << QByteArray("0");
     QTest::newRow("ten digits") << QByteArray("1e10") << 5 << QByteArray("10000000000");
-    QTest::newRow("rounded to five decimals") << QByteArray("1.23456789") << 5 << QByteArray("1.23457");
+    QTest::newRow("rounded to five decimals")
+        << QByteArray("1.23456789") << 5 << QByteArray("1.23457");
     QTest::newRow("snaps up") << QByteArray("2.9996") << 5 << QByteArray("3");
     QTest::newRow("snaps away from zero") << QByteArray("-0.9999") << 5 << QByteArray("-1");
     QTest::newRow("snaps within 0.003") << QByteArray("0.9975") << 5 << QByteArray("1");
@@ -275,10 +275,12 @@ void TestNumberText::clean_number_text_data() {
         << QByteArray("12345678901234567") << 5 << QByteArray("123456789012345");
     QTest::newRow("number after 15 characters is lost")
         << QByteArray("               7") << 5 << QByteArray("0");
-    QTest::newRow("too many digits keeps its form") << QByteArray("1e20") << 5 << QByteArray("1e20");
+    QTest::newRow("too many digits keeps its form")
+        << QByteArray("1e20") << 5 << QByteArray("1e20");
     QTest::newRow("fifteen whole digits fit")
         << QByteArray("-12345678901234") << 5 << QByteArray("-12345678901234");
-    QTest::newRow("eleven decimals") << QByteArray("0.333333333333") << 11 << QByteArray("0.33333333333");
+    QTest::newRow("eleven decimals")
+        << QByteArray("0.333333333333") << 11 << QByteArray("0.33333333333");
     QTest::newRow("eleven decimals snap") << QByteArray("5.998500000000") << 11 << QByteArray("6");
     QTest::newRow("no decimals") << QByteArray("2.4") << 0 << QByteArray("2");
     QTest::newRow("no decimals, fifteen whole digits")

@@ -60,9 +60,9 @@ void TestSettingsPaths::decision() {
 }
 
 void TestSettingsPaths::user_directory_is_the_kalix_folder() {
-    QCOMPARE(user_settings_dir(),
-             QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-                             QStringLiteral("/kalix")));
+    QCOMPARE(user_settings_dir(), QDir::cleanPath(QStandardPaths::writableLocation(
+                                                      QStandardPaths::GenericConfigLocation) +
+                                                  QStringLiteral("/kalix")));
 }
 
 QTEST_APPLESS_MAIN(TestSettingsPaths)

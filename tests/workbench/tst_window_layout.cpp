@@ -53,9 +53,11 @@ void WindowLayoutTest::window_positions_data() {
     QTest::newRow("about") << "TForm9" << start << QRect(395, 283, 233, 202);
     QTest::newRow("question") << "TForm92" << start << QRect(606, 369, 311, 90);
     // (733 - 488) div 2 = 122 and (579 - 133) div 2 = 223: odd extents truncate
-    QTest::newRow("experiment, odd plot size") << "TForm7" << QRect(0, 0, 733, 579) << QRect(122, 438, 488, 133);
+    QTest::newRow("experiment, odd plot size")
+        << "TForm7" << QRect(0, 0, 733, 579) << QRect(122, 438, 488, 133);
     // a plot window partly off the screen: (100 - 133) div 2 = -16 truncates toward zero
-    QTest::newRow("experiment, small plot") << "TForm7" << QRect(-50, -20, 100, 100) << QRect(-244, 179, 488, 133);
+    QTest::newRow("experiment, small plot")
+        << "TForm7" << QRect(-50, -20, 100, 100) << QRect(-244, 179, 488, 133);
 }
 
 void WindowLayoutTest::window_positions() {
@@ -75,7 +77,8 @@ void WindowLayoutTest::plot_window_and_surface_follow_the_screen_data() {
     QTest::addColumn<QRect>("frame");
     QTest::addColumn<QSize>("surface");
     QTest::newRow("1024 x 768") << QSize(1024, 768) << QRect(146, 95, 732, 578) << QSize(1000, 635);
-    QTest::newRow("1920 x 1080") << QSize(1920, 1080) << QRect(594, 251, 732, 578) << QSize(1896, 947);
+    QTest::newRow("1920 x 1080") << QSize(1920, 1080) << QRect(594, 251, 732, 578)
+                                 << QSize(1896, 947);
     QTest::newRow("800 x 600") << QSize(800, 600) << QRect(34, 11, 732, 578) << QSize(776, 467);
 }
 

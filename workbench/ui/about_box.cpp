@@ -68,8 +68,8 @@ void centre_line(QLabel* label, int top, int frame_width) {
 
 } // namespace
 
-AboutBox::AboutBox(const WindowDefinition& definition, const WorkbenchState& state, QWidget* plot_window,
-                   const QString& message_title)
+AboutBox::AboutBox(const WindowDefinition& definition, const WorkbenchState& state,
+                   QWidget* plot_window, const QString& message_title)
     : ToolWindow(definition, plot_window), state_(state), open_url_(&QDesktopServices::openUrl),
       message_title_(message_title) {
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
@@ -166,8 +166,7 @@ void AboutBox::hinweis_zeigen() {
 
 void AboutBox::show_message_aside(const QString& text) {
     move(pos() + aside);
-    QMessageBox message(QMessageBox::Information, message_title_, text,
-                        QMessageBox::Ok, this);
+    QMessageBox message(QMessageBox::Information, message_title_, text, QMessageBox::Ok, this);
     message.exec();
     move(pos() - aside);
 }
@@ -219,7 +218,8 @@ void AboutBox::mousePressEvent(QMouseEvent*) {
     ende();
 }
 
-ToolWindow* make_about_box(const WindowDefinition& definition, WorkbenchState& state, TForm1& plot_window) {
+ToolWindow* make_about_box(const WindowDefinition& definition, WorkbenchState& state,
+                           TForm1& plot_window) {
     return new AboutBox(definition, state, &plot_window, plot_window.program().app_title);
 }
 

@@ -57,6 +57,7 @@ class AboutBox : public ToolWindow {
     QPushButton* ende_knopf_ = nullptr;
 };
 
-ToolWindow* make_about_box(const WindowDefinition& definition, WorkbenchState& state, TForm1& plot_window);
+ToolWindow* make_about_box(const WindowDefinition& definition, WorkbenchState& state,
+                           TForm1& plot_window);
 
 } // namespace kx

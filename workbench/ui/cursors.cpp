@@ -76,16 +76,31 @@ struct CursorPicture {
 };
 
 const CursorPicture pictures[] = {
-    {13, {5, 5}, [](QPainter& p) { small_cross(p, {5, 5}, 4); p.drawEllipse(QPoint(16, 16), 6, 6); }},
-    {14, {8, 22}, [](QPainter& p) {
+    {13,
+     {5, 5},
+     [](QPainter& p) {
+         small_cross(p, {5, 5}, 4);
+         p.drawEllipse(QPoint(16, 16), 6, 6);
+     }},
+    {14,
+     {8, 22},
+     [](QPainter& p) {
          p.drawLine(8, 22, 11, 15);
          p.drawLine(8, 22, 15, 19);
          p.drawLine(11, 15, 24, 2);
          p.drawLine(15, 19, 28, 6);
          p.drawLine(24, 2, 28, 6);
      }},
-    {8, {5, 5}, [](QPainter& p) { small_cross(p, {5, 5}, 4); p.drawRect(11, 11, 16, 10); p.drawLine(14, 16, 24, 16); }},
-    {15, {2, 17}, [](QPainter& p) {
+    {8,
+     {5, 5},
+     [](QPainter& p) {
+         small_cross(p, {5, 5}, 4);
+         p.drawRect(11, 11, 16, 10);
+         p.drawLine(14, 16, 24, 16);
+     }},
+    {15,
+     {2, 17},
+     [](QPainter& p) {
          QPainterPath bucket;
          bucket.moveTo(8, 10);
          bucket.lineTo(18, 4);
@@ -95,19 +110,43 @@ const CursorPicture pictures[] = {
          p.drawPath(bucket);
          p.drawLine(2, 17, 8, 10);
      }},
-    {12, {4, 4}, [](QPainter& p) { p.drawRect(0, 0, 8, 8); p.drawRect(12, 14, 16, 8); }},
-    {16, {3, 3}, [](QPainter& p) { small_cross(p, {3, 3}, 3); p.drawRect(9, 10, 14, 14); }},
-    {2, {6, 7}, [](QPainter& p) {
+    {12,
+     {4, 4},
+     [](QPainter& p) {
+         p.drawRect(0, 0, 8, 8);
+         p.drawRect(12, 14, 16, 8);
+     }},
+    {16,
+     {3, 3},
+     [](QPainter& p) {
+         small_cross(p, {3, 3}, 3);
+         p.drawRect(9, 10, 14, 14);
+     }},
+    {2,
+     {6, 7},
+     [](QPainter& p) {
          for (int finger = 0; finger < 4; ++finger)
              p.drawRect(4 + finger * 4, 4, 3, 10);
          p.drawRect(4, 14, 15, 10);
      }},
-    {17, {8, 3}, [](QPainter& p) { p.drawRect(7, 2, 3, 12); p.drawRect(7, 14, 12, 10); }},
+    {17,
+     {8, 3},
+     [](QPainter& p) {
+         p.drawRect(7, 2, 3, 12);
+         p.drawRect(7, 14, 12, 10);
+     }},
     {18, {16, 21}, [](QPainter& p) { cross_hair_in_circle(p, "x0"); }},
-    {19, {15, 15}, [](QPainter& p) { double_arrow(p, true); double_arrow(p, false); }},
+    {19,
+     {15, 15},
+     [](QPainter& p) {
+         double_arrow(p, true);
+         double_arrow(p, false);
+     }},
     {20, {15, 15}, [](QPainter& p) { double_arrow(p, true); }},
     {23, {15, 15}, [](QPainter& p) { double_arrow(p, false); }},
-    {21, {10, 9}, [](QPainter& p) {
+    {21,
+     {10, 9},
+     [](QPainter& p) {
          small_cross(p, {10, 9}, 8);
          p.drawLine(2, 9, 5, 6);
          p.drawLine(18, 9, 15, 6);
@@ -115,7 +154,12 @@ const CursorPicture pictures[] = {
          p.drawLine(10, 17, 7, 14);
      }},
     {22, {16, 21}, [](QPainter& p) { cross_hair_in_circle(p, "y0"); }},
-    {24, {15, 15}, [](QPainter& p) { p.drawLine(0, 15, 31, 15); p.drawLine(15, 0, 15, 31); }},
+    {24,
+     {15, 15},
+     [](QPainter& p) {
+         p.drawLine(0, 15, 31, 15);
+         p.drawLine(15, 0, 15, 31);
+     }},
 };
 
 } // namespace

@@ -15,8 +15,8 @@
 
 #include <QCloseEvent>
 #include <QFileInfo>
-#include <QPainter>
 #include <QKeyEvent>
+#include <QPainter>
 
 namespace kx {
 
@@ -45,7 +45,8 @@ QLabel* status_panel(QWidget* parent, const char* name, const QString& accessibl
 
 } // namespace
 
-TForm1::TForm1(WorkbenchState& state, const ProgramDescription& program, const StartContext& context)
+TForm1::TForm1(WorkbenchState& state, const ProgramDescription& program,
+               const StartContext& context)
     : QWidget(nullptr), state_(state), program_(program) {
     setObjectName(program.windows.front().class_name);
     setWindowTitle(program.windows.front().caption);
@@ -108,7 +109,9 @@ void TForm1::create_tool_bar() {
             button->setText(definition.caption);
             button->setToolButtonStyle(Qt::ToolButtonTextOnly);
         }
-        describe_control(button, definition.caption.isEmpty() ? definition.hint.trimmed() : definition.caption, definition.hint);
+        describe_control(
+            button, definition.caption.isEmpty() ? definition.hint.trimmed() : definition.caption,
+            definition.hint);
         if (definition.grouped)
             tool_group_.add(button);
         buttons_[definition.name] = button;
@@ -125,7 +128,9 @@ SpeedButton* TForm1::button(const QString& name) const {
     return found == buttons_.end() ? nullptr : found->second;
 }
 
-void TForm1::set_tool_windows(std::vector<ToolWindow*> windows) { tool_windows_ = std::move(windows); }
+void TForm1::set_tool_windows(std::vector<ToolWindow*> windows) {
+    tool_windows_ = std::move(windows);
+}
 
 ToolWindow* TForm1::tool_window(const QString& class_name) const {
     for (ToolWindow* window : tool_windows_)
@@ -142,7 +147,8 @@ void TForm1::bild_init(const StartContext& context) {
     place.config_dir = context.config_dir;
     place.file_name = program_.settings_file_name;
     place.program_dir_writable = context.program_dir_writable;
-    place.config_file_exists = QFileInfo::exists(context.config_dir + '/' + program_.settings_file_name);
+    place.config_file_exists =
+        QFileInfo::exists(context.config_dir + '/' + program_.settings_file_name);
     const SettingsPaths paths = settings_paths(place);
     settings_read_path_ = paths.read_path;
     settings_write_path_ = paths.write_path;
@@ -192,18 +198,23 @@ void TForm1::create_options_menu() {
 // Buttons whose tools are not built yet only go down and up again.
 void TForm1::connect_tool_bar() {
     const std::map<QString, void (TForm1::*)()> handlers = {
-        {"knopf01", &TForm1::std_koord_werte}, {"knopf02", &TForm1::zoom_1},
-        {"knopf03", &TForm1::zoom_2},          {"knopf05", &TForm1::loeschen},
-        {"knopf14", &TForm1::rechen_knecht},   {"knopf15", &TForm1::ende},
+        {"knopf01", &TForm1::std_koord_werte},
+        {"knopf02", &TForm1::zoom_1},
+        {"knopf03", &TForm1::zoom_2},
+        {"knopf05", &TForm1::loeschen},
+        {"knopf14", &TForm1::rechen_knecht},
+        {"knopf15", &TForm1::ende},
         {"knopf19", &TForm1::prog_ende},
-        {"knopf20", &TForm1::knopf20Click},    {"knopf21", &TForm1::info},
+        {"knopf20", &TForm1::knopf20Click},
+        {"knopf21", &TForm1::info},
     };
     for (auto& [name, button] : buttons_) {
         const auto handler = handlers.find(name);
         if (handler != handlers.end())
             connect(button, &QToolButton::clicked, this, handler->second);
         else
-            connect(button, &QToolButton::clicked, button, [button = button] { button->set_down(false); });
+            connect(button, &QToolButton::clicked, button,
+                    [button = button] { button->set_down(false); });
     }
 }
 
@@ -239,9 +250,10 @@ void TForm1::loeschen() {
 }
 
 void TForm1::apply_k_switch(const QStringList& arguments) {
-    const bool k_switch = std::any_of(arguments.begin(), arguments.end(), [](const QString& argument) {
-        return upper_text(to_cp1252(argument)).substr(0, 10) == "/K";
-    });
+    const bool k_switch =
+        std::any_of(arguments.begin(), arguments.end(), [](const QString& argument) {
+            return upper_text(to_cp1252(argument)).substr(0, 10) == "/K";
+        });
     if (!k_switch)
         return;
     panel2_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -272,7 +284,8 @@ void TForm1::show_surface() {
 // Where the plot box is larger than the surface it shows the window's background.
 void TForm1::paint_surface(QPainter& painter) {
     const QImage& surface = state_.plot.surface->image();
-    const QRect shown(state_.plot.scroll_x, state_.plot.scroll_y, paint_box1_->width(), paint_box1_->height());
+    const QRect shown(state_.plot.scroll_x, state_.plot.scroll_y, paint_box1_->width(),
+                      paint_box1_->height());
     if (!surface.rect().contains(shown))
         painter.fillRect(paint_box1_->rect(), palette().color(QPalette::Window));
     painter.drawImage(QPoint(0, 0), surface, shown);

@@ -24,9 +24,9 @@ class ToolWindow;
 // What start-up needs to know of the machine; tests pass their own.
 struct StartContext {
     QSize screen;
-    QStringList arguments;    // without the program name
-    QString program_dir;      // directory of the program file
-    QString config_dir;       // the user's configuration directory
+    QStringList arguments; // without the program name
+    QString program_dir;   // directory of the program file
+    QString config_dir;    // the user's configuration directory
     bool program_dir_writable = true;
 };
 
@@ -69,10 +69,10 @@ class TForm1 : public QWidget {
     void prog_ende();
 
     // The program's own prompts; buttons 1..3, emphasis; result 6 yes/OK, 7 no, 2 cancel.
-    int prompt_question(const QString& line1, const QString& line2, const QString& title, int buttons,
-                        int emphasis);
-    int prompt_warning(const QString& line1, const QString& line2, const QString& title, int buttons,
-                       int emphasis);
+    int prompt_question(const QString& line1, const QString& line2, const QString& title,
+                        int buttons, int emphasis);
+    int prompt_warning(const QString& line1, const QString& line2, const QString& title,
+                       int buttons, int emphasis);
 
     // View navigation.
     void zoom_1();

@@ -17,12 +17,18 @@ constexpr int message_length = 80;
 
 QColor style_colour(int style) {
     switch (style) {
-    case 1: return QColor(255, 0, 0);
-    case 2: return QColor(0, 0, 255);
-    case 3: return QColor(0, 128, 0);
-    case 4: return QColor(0, 128, 128);
-    case 5: return QColor(128, 0, 0);
-    default: return QColor(0, 0, 0);
+    case 1:
+        return QColor(255, 0, 0);
+    case 2:
+        return QColor(0, 0, 255);
+    case 3:
+        return QColor(0, 128, 0);
+    case 4:
+        return QColor(0, 128, 128);
+    case 5:
+        return QColor(128, 0, 0);
+    default:
+        return QColor(0, 0, 0);
     }
 }
 
@@ -51,7 +57,8 @@ void TForm1::ok_anzeige() {
 
 bool TForm1::any_mode_active() const {
     const DrawMode& m = state_.mode;
-    return m.point || m.line || m.label || m.eraser || m.hatch || m.dynamic_point || m.axis_parallel;
+    return m.point || m.line || m.label || m.eraser || m.hatch || m.dynamic_point ||
+           m.axis_parallel;
 }
 
 void TForm1::release(const char* name) {
@@ -77,7 +84,8 @@ bool TForm1::end_active_mode() {
         m.point = false;
         ok_anzeige();
     } else if (m.label) {
-        if (ToolWindow* label_window = tool_window("Tform6"); label_window && label_window->isVisible())
+        if (ToolWindow* label_window = tool_window("Tform6");
+            label_window && label_window->isVisible())
             label_window->close();
         show_surface();
         release("knopf19");
@@ -135,7 +143,8 @@ void TForm1::ende() {
 }
 
 void TForm1::close_tool_windows_for_quitting() {
-    for (const char* name : {"TForm2", "TForm3", "TForm4", "Tform5", "Tform6", "TForm8", "TForm9", "TForm10"})
+    for (const char* name :
+         {"TForm2", "TForm3", "TForm4", "Tform5", "Tform6", "TForm8", "TForm9", "TForm10"})
         if (ToolWindow* window = tool_window(name); window && window->isVisible())
             window->close();
 }
@@ -168,10 +177,12 @@ void TForm1::press_end_button() {
     SpeedButton* end_button = button("knopf19");
     const QPointF centre = QRectF(end_button->rect()).center();
     const QPointF global = end_button->mapToGlobal(centre);
-    QMouseEvent press(QEvent::MouseButtonPress, centre, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent press(QEvent::MouseButtonPress, centre, global, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
     QApplication::sendEvent(end_button, &press);
     pause_ms(100);
-    QMouseEvent up(QEvent::MouseButtonRelease, centre, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent up(QEvent::MouseButtonRelease, centre, global, Qt::LeftButton, Qt::NoButton,
+                   Qt::NoModifier);
     QApplication::sendEvent(end_button, &up);
 }
 
@@ -194,8 +205,8 @@ void TForm1::mousePressEvent(QMouseEvent* event) {
 void TForm1::mouseReleaseEvent(QMouseEvent* event) {
     QWidget::mouseReleaseEvent(event);
     const QPoint at = event->position().toPoint();
-    const bool clicked =
-        background_pressed_ && event->button() == Qt::LeftButton && rect().contains(at) && !childAt(at);
+    const bool clicked = background_pressed_ && event->button() == Qt::LeftButton &&
+                         rect().contains(at) && !childAt(at);
     background_pressed_ = false;
     if (clicked)
         info();
@@ -219,19 +230,19 @@ void TForm1::rechen_knecht() {
     }
 }
 
-int TForm1::prompt(const char* window, const QString& line1, const QString& line2, const QString& title,
-                   int buttons, int emphasis) {
+int TForm1::prompt(const char* window, const QString& line1, const QString& line2,
+                   const QString& title, int buttons, int emphasis) {
     auto* prompt_window = qobject_cast<Prompt*>(tool_window(window));
     return prompt_window ? prompt_window->ask(line1, line2, title, buttons, emphasis) : 2;
 }
 
-int TForm1::prompt_question(const QString& line1, const QString& line2, const QString& title, int buttons,
-                            int emphasis) {
+int TForm1::prompt_question(const QString& line1, const QString& line2, const QString& title,
+                            int buttons, int emphasis) {
     return prompt("TForm92", line1, line2, title, buttons, emphasis);
 }
 
-int TForm1::prompt_warning(const QString& line1, const QString& line2, const QString& title, int buttons,
-                           int emphasis) {
+int TForm1::prompt_warning(const QString& line1, const QString& line2, const QString& title,
+                           int buttons, int emphasis) {
     return prompt("TForm91", line1, line2, title, buttons, emphasis);
 }
 

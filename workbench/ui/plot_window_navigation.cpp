@@ -14,12 +14,14 @@ namespace {
 constexpr int wheel_step = 10;
 
 void scale_view(ViewRange& view, Real factor) {
-    for (Real* value : {&view.xmin, &view.xmax, &view.grid_step_x, &view.ymin, &view.ymax, &view.grid_step_y})
+    for (Real* value :
+         {&view.xmin, &view.xmax, &view.grid_step_x, &view.ymin, &view.ymax, &view.grid_step_y})
         *value *= factor;
 }
 
 bool lies_on(const QWidget* control, QPoint global_position) {
-    return control->isVisible() && control->rect().contains(control->mapFromGlobal(global_position));
+    return control->isVisible() &&
+           control->rect().contains(control->mapFromGlobal(global_position));
 }
 
 } // namespace
@@ -29,7 +31,8 @@ void TForm1::zoom_1() {
         ende();
     if (state_.view.xmax < 2) {
         beep();
-        prompt_warning(QString::fromUtf8("weitere Vergrößerung nicht mehr möglich"), "", " Hinweis", 1, 1);
+        prompt_warning(QString::fromUtf8("weitere Vergrößerung nicht mehr möglich"), "", " Hinweis",
+                       1, 1);
         return;
     }
     scale_view(state_.view, Real(0.5));
@@ -78,9 +81,9 @@ void TForm1::std_koord_werte() {
 void TForm1::mouse_wheel(QPoint global_position, bool down) {
     if (state_.line_in_progress)
         return;
-    if (ExperimentWindow* experiment = experiment_window(); experiment && experiment->isVisible() &&
-                                                            !experiment->isMinimized() &&
-                                                            experiment->frameGeometry().contains(global_position)) {
+    if (ExperimentWindow* experiment = experiment_window();
+        experiment && experiment->isVisible() && !experiment->isMinimized() &&
+        experiment->frameGeometry().contains(global_position)) {
         if (experiment->slider_at(global_position)) {
             experiment->raise();
             experiment->activateWindow();
@@ -89,7 +92,8 @@ void TForm1::mouse_wheel(QPoint global_position, bool down) {
     }
     if (state_.mode.line)
         return;
-    step_scroll_bar(lies_on(scroll_bar1_, global_position) ? *scroll_bar1_ : *scroll_bar2_, down, wheel_step);
+    step_scroll_bar(lies_on(scroll_bar1_, global_position) ? *scroll_bar1_ : *scroll_bar2_, down,
+                    wheel_step);
 }
 
 void TForm1::wheelEvent(QWheelEvent* event) {

@@ -29,7 +29,7 @@ RunningProgram::RunningProgram(const ProgramDescription& program, const StartCon
     for (std::size_t i = 1; i < program.windows.size(); ++i) {
         const WindowDefinition& definition = program.windows[i];
         windows.push_back(definition.make ? definition.make(definition, state_, *plot_window_)
-                                    : new ToolWindow(definition, plot_window_.get()));
+                                          : new ToolWindow(definition, plot_window_.get()));
     }
     plot_window_->set_tool_windows(std::move(windows));
 }
@@ -55,7 +55,8 @@ int run_program(const ProgramDescription& program, int argc, char** argv) {
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(program.name);
     if (!library_matches(program.precision)) {
-        std::fprintf(stderr, "%s: mit der falschen Zahlengenauigkeit gebaut\n", qPrintable(program.name));
+        std::fprintf(stderr, "%s: mit der falschen Zahlengenauigkeit gebaut\n",
+                     qPrintable(program.name));
         return 3;
     }
     QStringList arguments = QCoreApplication::arguments();
@@ -64,8 +65,9 @@ int run_program(const ProgramDescription& program, int argc, char** argv) {
     // The windows beside the plot window would keep the program alive, and
     // quit() asks them to close, which the experiment window refuses.
     QApplication::setQuitOnLastWindowClosed(false);
-    QObject::connect(&running.plot_window(), &TForm1::program_ended, &app, [] { QCoreApplication::exit(0); },
-                     Qt::QueuedConnection);
+    QObject::connect(
+        &running.plot_window(), &TForm1::program_ended, &app, [] { QCoreApplication::exit(0); },
+        Qt::QueuedConnection);
     on_termination_request([&running] { running.plot_window().end_program(); });
     running.plot_window().show();
     return app.exec();

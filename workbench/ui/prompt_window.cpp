@@ -70,7 +70,8 @@ QString without_mnemonic(QString caption) {
 
 } // namespace
 
-PromptWindow::PromptWindow(const WindowDefinition& definition, PromptKind kind, QWidget* plot_window)
+PromptWindow::PromptWindow(const WindowDefinition& definition, PromptKind kind,
+                           QWidget* plot_window)
     : Prompt(definition, plot_window) {
     setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
                    Qt::WindowTitleHint | Qt::WindowSystemMenuHint);
@@ -225,11 +226,13 @@ void PromptWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
 }
 
-ToolWindow* make_warning_prompt(const WindowDefinition& definition, WorkbenchState&, TForm1& plot_window) {
+ToolWindow* make_warning_prompt(const WindowDefinition& definition, WorkbenchState&,
+                                TForm1& plot_window) {
     return new PromptWindow(definition, PromptKind::Warning, &plot_window);
 }
 
-ToolWindow* make_question_prompt(const WindowDefinition& definition, WorkbenchState&, TForm1& plot_window) {
+ToolWindow* make_question_prompt(const WindowDefinition& definition, WorkbenchState&,
+                                 TForm1& plot_window) {
     return new PromptWindow(definition, PromptKind::Question, &plot_window);
 }
 

@@ -61,7 +61,8 @@ class PromptWindow : public Prompt {
     QEventLoop* waiting_ = nullptr;
 };
 
-ToolWindow* make_warning_prompt(const WindowDefinition& definition, WorkbenchState& state, TForm1& plot_window);
+ToolWindow* make_warning_prompt(const WindowDefinition& definition, WorkbenchState& state,
+                                TForm1& plot_window);
 ToolWindow* make_question_prompt(const WindowDefinition& definition, WorkbenchState& state,
                                  TForm1& plot_window);
 
