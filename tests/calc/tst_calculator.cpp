@@ -104,20 +104,11 @@ void CalculatorTest::calculates() {
     QCOMPARE(calculation.beep(), beep);
 }
 
-// Every power b^e of a whole base 2 .. 20 below 10^15 shows as its whole
-// number: the evaluator's value lies a little off it, by less than 0.003.
 void CalculatorTest::shows_whole_number_powers_data() {
     QTest::addColumn<QByteArray>("term");
     QTest::addColumn<QByteArray>("shown");
-
-    constexpr unsigned long long limit = 1'000'000'000'000'000ULL;
-    for (unsigned long long base = 2; base <= 20; ++base) {
-        unsigned long long power = base * base;
-        for (int exponent = 2; power < limit; ++exponent, power *= base) {
-            const QByteArray term = QByteArray::number(base) + '^' + QByteArray::number(exponent);
-            QTest::newRow(term.constData()) << term << QByteArray::number(power);
-        }
-    }
+    for (const calc_test::WholePower& power : calc_test::whole_number_powers())
+        QTest::newRow(power.term.constData()) << power.term << power.text;
 }
 
 void CalculatorTest::shows_whole_number_powers() {
