@@ -46,8 +46,12 @@ struct Evaluation {
     bool succeeded() const { return error_sum == 0 && std::isfinite(value); }
 };
 
+// The characters of a term that the dialect reads (250 or 80); the rest is
+// cut off before anything else happens.
+std::size_t term_length(Dialect dialect);
+
 // Brackets, implicit products, superscript digits and upper case, cut to the
-// dialect's length (250 or 80 characters).
+// dialect's length (term_length) after each step.
 std::string prepare_term(std::string_view text, Dialect dialect);
 
 // Prepares and parses a term; on failure the tree is empty.

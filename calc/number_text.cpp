@@ -12,11 +12,6 @@ namespace kx {
 namespace {
 
 constexpr int shown_decimals = 11;
-constexpr int value_decimals = 12;
-
-bool whole_part_fits(long double value) {
-    return format_fixed(std::trunc(value), 0).size() <= clean_text_length;
-}
 
 // "1.5E20" rather than "1.50000e+20".
 std::string scientific_text(long double value, int decimals) {
@@ -50,15 +45,14 @@ std::string exponent_text(long double value) {
 } // namespace
 
 std::string calc_number_text(std::string_view text) {
-    // The whole text counts here: its first 15 characters would show a
-    // value with too many whole digits as a much smaller one.
-    if (const std::optional<long double> full = to_number(text); full && !whole_part_fits(*full))
-        return exponent_text(*full);
-    return clean_number_text(text, shown_decimals);
+    const std::optional<long double> value = to_number(text);
+    return value ? calc_value_text(*value) : "0";
 }
 
 std::string calc_value_text(long double value) {
-    return calc_number_text(format_fixed(value, value_decimals));
+    if (std::optional<std::string> text = short_number_text(value, shown_decimals))
+        return *std::move(text);
+    return exponent_text(value);
 }
 
 std::string calc_result_text(const Evaluation& evaluation) {

@@ -80,6 +80,10 @@ std::string upper_case_trimmed(std::string text) {
 
 } // namespace
 
+std::size_t term_length(Dialect dialect) {
+    return rules_of(dialect).max_length;
+}
+
 std::string prepare_term(std::string_view raw, Dialect dialect) {
     const DialectRules& rules = rules_of(dialect);
     auto cut = [&rules](std::string text) {

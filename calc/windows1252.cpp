@@ -2,6 +2,7 @@
 
 #include "workbench/cp1252_table.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace kx {
@@ -50,10 +51,10 @@ std::optional<Decoded> decode(std::string_view text) {
 
 } // namespace
 
-std::string windows1252_from_utf8(std::string_view utf8) {
+std::string windows1252_from_utf8(std::string_view utf8, std::size_t max_characters) {
     std::string bytes;
-    bytes.reserve(utf8.size());
-    while (!utf8.empty()) {
+    bytes.reserve(std::min(utf8.size(), max_characters));
+    while (!utf8.empty() && bytes.size() < max_characters) {
         const std::optional<Decoded> decoded = decode(utf8);
         bytes += decoded ? cp1252_byte(decoded->code_point) : cp1252_unmapped;
         utf8.remove_prefix(decoded ? decoded->length : 1);

@@ -10,6 +10,8 @@ namespace kx {
 // A character without a Windows-1252 byte, and a byte that is no valid UTF-8,
 // becomes '?'. The five bytes that Windows-1252 leaves free stand for the
 // control characters of the same number.
-std::string windows1252_from_utf8(std::string_view utf8);
+// At most max_characters bytes come out: the rest of a long text is not read.
+std::string windows1252_from_utf8(std::string_view utf8,
+                                  std::size_t max_characters = std::string_view::npos);
 
 } // namespace kx

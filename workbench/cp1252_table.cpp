@@ -1,5 +1,6 @@
 #include "workbench/cp1252_table.h"
 
+#include <algorithm>
 #include <array>
 
 namespace kx {
@@ -22,6 +23,15 @@ bool in_high_block(char32_t code) {
     return code >= high_block_start && code <= high_block_end;
 }
 
+// The byte of each character of the high block, indexed by the character;
+// 0 for the characters that are not in the block.
+constexpr auto high_block_bytes = [] {
+    std::array<unsigned char, std::ranges::max(high_block) + 1> bytes{};
+    for (std::size_t i = 0; i < high_block.size(); ++i)
+        bytes[high_block[i]] = static_cast<unsigned char>(high_block_start + i);
+    return bytes;
+}();
+
 } // namespace
 
 char32_t cp1252_character(unsigned char byte) {
@@ -29,9 +39,8 @@ char32_t cp1252_character(unsigned char byte) {
 }
 
 char cp1252_byte(char32_t character) {
-    for (std::size_t i = 0; i < high_block.size(); ++i)
-        if (high_block[i] == character)
-            return static_cast<char>(high_block_start + i);
+    if (character < high_block_bytes.size() && high_block_bytes[character] != 0)
+        return static_cast<char>(high_block_bytes[character]);
     const bool latin1 = character <= 0xFF && !in_high_block(character);
     return latin1 ? static_cast<char>(character) : cp1252_unmapped;
 }

@@ -123,6 +123,22 @@ bool is_zero_or_no_number(std::string_view text) {
     return !value || *value == 0;
 }
 
+// A value exactly halfway between two texts with `decimals` decimals: its
+// lowest set bit is 2^-(decimals + 1), so that value * 2^(decimals + 1) is an
+// odd whole number. Both steps are exact.
+bool is_halfway(long double value, int decimals) {
+    return std::fmod(std::ldexp(std::fabs(value), decimals + 1), 2.0L) == 1.0L;
+}
+
+// format_fixed rounds a value halfway to the even digit; this one away from
+// zero. One step outward leaves the halfway point but no nearer neighbour.
+std::string format_fixed_away_from_zero(long double value, int decimals) {
+    if (is_halfway(value, decimals))
+        value = std::nextafter(value, value < 0 ? -std::numeric_limits<long double>::infinity()
+                                                : std::numeric_limits<long double>::infinity());
+    return format_fixed(value, decimals);
+}
+
 } // namespace
 
 std::optional<long double> to_number(std::string_view text) {
@@ -183,30 +199,32 @@ std::string format_fixed(long double value, int decimals, int min_width) {
     return text;
 }
 
-std::string clean_number_text(std::string_view text, int decimals) {
-    const std::string_view input = cut(text, clean_text_length);
-    const std::optional<long double> read = to_number(input);
-    if (!read || *read == 0)
-        return "0";
-
+std::optional<std::string> short_number_text(long double value, int max_decimals) {
     // Just below the next whole number away from zero (by at most 0.003):
     // snap to it, so that 2.9996 shows as 3.
-    long double value = *read;
     const long double whole = std::trunc(value);
     const long double sign = value > 0 ? 1.0L : -1.0L;
     const long double gap = sign * ((whole + sign) - value);
     if (gap >= 0 && gap <= 0.003L)
         value = whole + sign;
 
-    const std::string fixed = format_fixed(value, decimals);
-    // A value whose whole part does not fit into the text keeps its input
-    // form: cutting the digits would show a number ten or more times smaller.
-    if (std::min(fixed.find('.'), fixed.size()) > clean_text_length)
-        return std::string(input);
+    for (int decimals = std::max(max_decimals, 0); decimals >= 0; --decimals) {
+        std::string text = format_fixed_away_from_zero(value, decimals);
+        if (text.size() > clean_text_length)
+            continue;
+        drop_trailing_zeros(text);
+        return is_zero_or_no_number(text) ? "0" : text;
+    }
+    return std::nullopt;
+}
 
-    std::string cleaned(cut(fixed, clean_text_length));
-    drop_trailing_zeros(cleaned);
-    return is_zero_or_no_number(cleaned) ? "0" : cleaned;
+std::string clean_number_text(std::string_view text, int decimals) {
+    const std::optional<long double> read = to_number(text);
+    if (!read || *read == 0)
+        return "0";
+    // A value whose whole part does not fit into the text keeps its input
+    // form, such as 1e20, rather than a text with whole digits cut off.
+    return short_number_text(*read, decimals).value_or(std::string(cut(text, clean_text_length)));
 }
 
 void drop_trailing_zeros(std::string& text) {

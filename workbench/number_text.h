@@ -21,10 +21,15 @@ std::optional<long> to_whole_number(std::string_view text);
 std::string format_fixed(long double value, int decimals, int min_width = 0);
 // The longest text that clean_number_text gives.
 inline constexpr std::size_t clean_text_length = 15;
-// A computed number text made short: its first 15 characters are read,
-// snapped to the next whole number away from zero when at most 0.003 below
-// it, written with `decimals` decimals, cut to 15 characters and freed of
-// trailing zeros. With 5 decimals 2.9996 gives 3, 1.000 gives 1, -0.500
+// A value made short: snapped to the next whole number away from zero when
+// at most 0.003 below it, then written in fixed point with the most decimals,
+// at most max_decimals, whose text rounded half away from zero fits into 15
+// characters, and freed of trailing zeros ("0" for a value that shows as
+// zero). Nothing when not even the whole part fits. The value is rounded
+// once, as it is: 2/3 * 10^10 gives 6666666666.6667.
+std::optional<std::string> short_number_text(long double value, int max_decimals);
+// A computed number text made short: the whole text is read and written by
+// short_number_text. With 5 decimals 2.9996 gives 3, 1.000 gives 1, -0.500
 // gives -0.5; anything that is not a number gives 0. A value whose whole part
 // does not fit into 15 characters keeps the form of its first 15 characters.
 std::string clean_number_text(std::string_view text, int decimals = 5);

@@ -15,11 +15,12 @@ struct CalcOptions {
     long double x = 1;
     bool raw = false;
     std::vector<std::string> terms; // UTF-8 as given; none: read standard input
-    bool help = false;              // --help: show the usage text only
+    bool help = false;              // -h or --help: show the usage text only
 };
 
-// Nothing for an option that cannot be used. Arguments from "--"
-// on are terms; so is anything else that does not start with "--", «-2^2» too.
+// Nothing for an option that cannot be used. Arguments from "--" on are
+// terms; so is anything else that does not start with "--" and is not "-h",
+// «-2^2» too.
 std::optional<CalcOptions> read_options(const std::vector<std::string>& arguments);
 
 extern const char* const usage_text;

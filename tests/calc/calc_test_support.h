@@ -5,6 +5,7 @@
 #include "calc/evaluator.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QMetaType>
 #include <QTest>
 
@@ -40,6 +41,25 @@ inline bool close_to(long double actual, long double expected) {
 
 inline std::string bytes(const QByteArray& term) {
     return term.toStdString();
+}
+
+struct WholePower {
+    QByteArray term; // "b^e"
+    QByteArray text; // its value, computed in whole numbers
+};
+
+// Every power b^e of a whole base 2 .. 20 with e >= 2 below 10^15: the
+// evaluator's value lies a little off the whole number.
+inline QList<WholePower> whole_number_powers() {
+    constexpr unsigned long long limit = 1'000'000'000'000'000ULL;
+    QList<WholePower> powers;
+    for (unsigned long long base = 2; base <= 20; ++base) {
+        unsigned long long power = base * base;
+        for (int exponent = 2; power < limit; ++exponent, power *= base)
+            powers.append({QByteArray::number(base) + '^' + QByteArray::number(exponent),
+                           QByteArray::number(power)});
+    }
+    return powers;
 }
 
 } // namespace calc_test

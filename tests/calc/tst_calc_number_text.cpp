@@ -39,12 +39,20 @@ void NumberTextTest::cleans_number_text_data() {
     QTest::newRow("zero") << QByteArray("0.000000000000") << QByteArray("0");
     QTest::newRow("error text gives 0") << QByteArray("ERROR") << QByteArray("0");
     QTest::newRow("empty gives 0") << QByteArray("") << QByteArray("0");
-    QTest::newRow("cut to 15 before reading")
-        << QByteArray("1234567.123456789012") << QByteArray("1234567.1234567");
-    QTest::newRow("junk after 15 characters is cut off")
-        << QByteArray("123456789012345xyz") << QByteArray("123456789012345");
-    QTest::newRow("large exponent in the first 15 characters keeps its form")
-        << QByteArray("100000000000e10xyz") << QByteArray("100000000000e10");
+    QTest::newRow("every digit counts in the rounding")
+        << QByteArray("1234567.123456789012") << QByteArray("1234567.1234568");
+    QTest::newRow("snaps on the digits beyond 15 characters")
+        << QByteArray("9999999999999.999996190000") << QByteArray("10000000000000");
+    QTest::newRow("as many decimals as fit")
+        << QByteArray("6666666666.666666666667") << QByteArray("6666666666.6667");
+    QTest::newRow("junk after 15 characters makes no number")
+        << QByteArray("123456789012345xyz") << QByteArray("0");
+    QTest::newRow("tie rounds away from zero")
+        << QByteArray("0.000244140625") << QByteArray("0.00024414063");
+    QTest::newRow("negative tie rounds away from zero")
+        << QByteArray("-0.000244140625") << QByteArray("-0.00024414063");
+    QTest::newRow("tie at the last decimal that fits")
+        << QByteArray("1234567890123.25") << QByteArray("1234567890123.3");
     QTest::newRow("fifteen whole digits fit")
         << QByteArray("123456789012345.000000000000") << QByteArray("123456789012345");
     QTest::newRow("sixteen whole digits get an exponent")
@@ -82,6 +90,15 @@ void NumberTextTest::writes_value_text_data() {
     QTest::newRow("1e100") << 1e100L << QByteArray("1E100");
     QTest::newRow("minus 1e100") << -1e100L << QByteArray("-1E100");
     QTest::newRow("rounded mantissa") << 2.0L / 3 * 1e20L << QByteArray("6.6666666667E19");
+    QTest::newRow("just below ten to the thirteenth snaps")
+        << 9999999999999.99999619L << QByteArray("10000000000000");
+    QTest::newRow("just below fifteen nines snaps to the exponent form")
+        << 999999999999999.999L << QByteArray("1E15");
+    QTest::newRow("as many decimals as fit") << 2.0L / 3 * 1e10L << QByteArray("6666666666.6667");
+    QTest::newRow("rounded once, not at 12 decimals first")
+        << 0.123456789014999L << QByteArray("0.12345678901");
+    QTest::newRow("carry into a new whole digit")
+        << 99999999999999.96L << QByteArray("100000000000000");
 }
 
 void NumberTextTest::writes_value_text() {

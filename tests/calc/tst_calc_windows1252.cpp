@@ -9,6 +9,8 @@ class Windows1252Test : public QObject {
   private slots:
     void converts_data();
     void converts();
+    void stops_after_the_characters_asked_for_data();
+    void stops_after_the_characters_asked_for();
 };
 
 void Windows1252Test::converts_data() {
@@ -45,6 +47,30 @@ void Windows1252Test::converts() {
     QFETCH(QByteArray, utf8);
     QFETCH(QByteArray, bytes);
     QCOMPARE(QByteArray::fromStdString(kx::windows1252_from_utf8(utf8.toStdString())), bytes);
+}
+
+void Windows1252Test::stops_after_the_characters_asked_for_data() {
+    QTest::addColumn<QByteArray>("utf8");
+    QTest::addColumn<int>("characters");
+    QTest::addColumn<QByteArray>("bytes");
+
+    QTest::newRow("ASCII") << QByteArray("sin(x)+1") << 3 << QByteArray("sin");
+    QTest::newRow("a character of several bytes counts once")
+        << QByteArray("\xC3\xA4\xC2\xB2\xE2\x82\xAC\xF0\x9F\x98\x80x") << 4
+        << QByteArray("\xE4\xB2\x80?");
+    QTest::newRow("a broken byte counts once") << QByteArray("\x80\x80x") << 2 << QByteArray("??");
+    QTest::newRow("none") << QByteArray("12") << 0 << QByteArray();
+    QTest::newRow("more than the text holds")
+        << QByteArray("1\xC2\xB2") << 250 << QByteArray("1\xB2");
+}
+
+void Windows1252Test::stops_after_the_characters_asked_for() {
+    QFETCH(QByteArray, utf8);
+    QFETCH(int, characters);
+    QFETCH(QByteArray, bytes);
+    const std::string converted =
+        kx::windows1252_from_utf8(utf8.toStdString(), static_cast<std::size_t>(characters));
+    QCOMPARE(QByteArray::fromStdString(converted), bytes);
 }
 
 QTEST_APPLESS_MAIN(Windows1252Test)

@@ -25,6 +25,8 @@ class CalculatorTest : public QObject {
   private slots:
     void calculates_data();
     void calculates();
+    void shows_whole_number_powers_data();
+    void shows_whole_number_powers();
     void uses_the_first_100_characters_of_the_term();
     void memory_changes_data();
     void memory_changes();
@@ -56,6 +58,14 @@ void CalculatorTest::calculates_data() {
                             << false;
     QTest::newRow("radians") << QByteArray("sin(pi/6)") << radians << exp << result
                              << QByteArray("0.5") << false;
+    QTest::newRow("10^12 is whole")
+        << QByteArray("10^12") << degrees << exp << result << QByteArray("1000000000000") << false;
+    QTest::newRow("minus 10^13 is whole") << QByteArray("-10^13") << degrees << exp << result
+                                          << QByteArray("-10000000000000") << false;
+    QTest::newRow("as many decimals as fit") << QByteArray("2/3*10^10") << degrees << exp << result
+                                             << QByteArray("6666666666.6667") << false;
+    QTest::newRow("rounded once, from the value") << QByteArray("cosec(7)") << degrees << exp
+                                                  << result << QByteArray("8.20550904813") << false;
     QTest::newRow("superscript two of kxexp")
         << QByteArray("3\xB2") << degrees << exp << result << QByteArray("9") << false;
     QTest::newRow("sixteen whole digits in exponent form")
@@ -94,6 +104,22 @@ void CalculatorTest::calculates() {
     QCOMPARE(calculation.beep(), beep);
 }
 
+void CalculatorTest::shows_whole_number_powers_data() {
+    QTest::addColumn<QByteArray>("term");
+    QTest::addColumn<QByteArray>("shown");
+    for (const calc_test::WholePower& power : calc_test::whole_number_powers())
+        QTest::newRow(power.term.constData()) << power.term << power.text;
+}
+
+void CalculatorTest::shows_whole_number_powers() {
+    QFETCH(QByteArray, term);
+    QFETCH(QByteArray, shown);
+    const Calculation calculation =
+        kx::calculate(calc_test::bytes(term), degrees, Dialect::exponential);
+    QCOMPARE(calculation.outcome, Outcome::result);
+    QCOMPARE(QByteArray::fromStdString(calculation.shown), shown);
+}
+
 // Characters beyond the 100th are not part of the term.
 void CalculatorTest::uses_the_first_100_characters_of_the_term() {
     const std::string hundred = "2" + std::string(97, ' ') + "+1";
@@ -122,6 +148,11 @@ void CalculatorTest::memory_changes_data() {
         << QByteArray("9.99E14") << QByteArray("1E13") << 1 << QByteArray("1.009E15");
     QTest::newRow("exponent memory back to fixed")
         << QByteArray("1.5E15") << QByteArray("1E15") << -1 << QByteArray("500000000000000");
+    QTest::newRow("sum just below a whole number of fifteen characters snaps")
+        << QByteArray("9999999999999.9") << QByteArray("0.09999999") << 1
+        << QByteArray("10000000000000");
+    QTest::newRow("sum rounded once")
+        << QByteArray("8") << QByteArray("0.2055090481250783") << 1 << QByteArray("8.20550904813");
     QTest::newRow("result read from its first 80 characters")
         << QByteArray("0") << QByteArray("1" + QByteArray(79, '0') + "x") << 1
         << QByteArray("1E79");

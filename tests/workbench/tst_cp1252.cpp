@@ -55,6 +55,10 @@ void TestCp1252::characters_without_a_byte_become_question_marks_data() {
         << QStringLiteral("x😀y") << QByteArray("x?y");
     QTest::newRow("latin-1 control without a byte") << QString(QChar(0x80)) << QByteArray("?");
     QTest::newRow("lone surrogate") << QString(QChar(0xD800)) << QByteArray("?");
+    QTest::newRow("between characters of the high block")
+        << QString(QChar(0x0100)) + QChar(0x2017) + QChar(0x2121) << QByteArray("???");
+    QTest::newRow("just beyond the last character of the high block")
+        << QString(QChar(0x2123)) << QByteArray("?");
 }
 
 void TestCp1252::characters_without_a_byte_become_question_marks() {

@@ -273,8 +273,16 @@ void TestNumberText::clean_number_text_data() {
     QTest::newRow("fixed text with blanks") << QByteArray("  2.500") << 5 << QByteArray("2.5");
     QTest::newRow("cut to 15 characters first")
         << QByteArray("12345678901234567") << 5 << QByteArray("123456789012345");
-    QTest::newRow("number after 15 characters is lost")
-        << QByteArray("               7") << 5 << QByteArray("0");
+    QTest::newRow("number after 15 characters is read")
+        << QByteArray("               7") << 5 << QByteArray("7");
+    QTest::newRow("snaps on the full value")
+        << QByteArray("9999999999999.9985") << 5 << QByteArray("10000000000000");
+    QTest::newRow("rounds the full value")
+        << QByteArray("1234567890.123456") << 5 << QByteArray("1234567890.1235");
+    QTest::newRow("tie rounds away from zero")
+        << QByteArray("0.015625") << 5 << QByteArray("0.01563");
+    QTest::newRow("negative tie rounds away from zero")
+        << QByteArray("-2.015625") << 5 << QByteArray("-2.01563");
     QTest::newRow("too many digits keeps its form")
         << QByteArray("1e20") << 5 << QByteArray("1e20");
     QTest::newRow("fifteen whole digits fit")
