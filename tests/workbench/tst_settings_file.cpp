@@ -4,6 +4,7 @@
 
 #include "apps/kxexp/kxexp_settings.h"
 #include "platform/controls/termination.h"
+#include "test_files.h"
 #include "workbench/settings.h"
 #include "workbench/settings_file.h"
 #include "workbench/settings_lines.h"
@@ -80,16 +81,6 @@ QByteArray sound_file_of_size(qint64 size) {
     const qsizetype after_tag = bytes.indexOf('\n') + 1;
     bytes.insert(after_tag, QByteArray(size - bytes.size(), 'x'));
     return bytes;
-}
-
-bool put_file(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray file_bytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 unsigned mode_of(const QString& path) {
