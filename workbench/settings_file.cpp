@@ -43,6 +43,8 @@ bool open_descriptor(QFile& file, int descriptor) {
     return false;
 }
 
+// QSaveFile names its temporary file after the target with a point and six
+// random ASCII letters appended.
 bool is_temporary_suffix(QStringView suffix) {
     constexpr qsizetype random_letters = 6;
     if (suffix.size() != random_letters)
