@@ -329,7 +329,7 @@ void StartupTest::cursors_are_registered_in_their_slots() {
     QCOMPARE(cursor_for_slot(1).shape(), Qt::ArrowCursor); // a slot without a cursor
 }
 
-// Without a window manager, or when the session ends the program at once,
+// Without a window manager, or when a logout ends the program at once,
 // the experiment window may never become active before the end.
 void StartupTest::end_before_the_experiment_was_active_keeps_the_start_texts() {
     ProgramFixture fixture;
