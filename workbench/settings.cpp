@@ -1,6 +1,7 @@
 #include "workbench/settings.h"
 
 #include "workbench/number_text.h"
+#include "workbench/settings_file.h"
 #include "workbench/settings_lines.h"
 
 #include <QDir>
@@ -15,6 +16,8 @@ namespace {
 
 constexpr std::string_view on_text = "EIN";
 constexpr std::string_view off_text = "AUS";
+// A settings file is a few hundred bytes; its lines must end within this.
+constexpr std::size_t settings_byte_limit = std::size_t{1} << 20;
 
 std::string_view first_chars(std::string_view text, int n) {
     return text.substr(0, static_cast<std::size_t>(std::max(n, 0)));
@@ -68,13 +71,20 @@ std::string written_line(const FieldTextLine& row, const WorkbenchState& state) 
     return row.field(state);
 }
 
-// The longest part of a line that the layout looks at.
-std::size_t longest_read(const SettingsLayout& layout) {
-    int longest = layout.tag_chars_read;
+// How many characters of each line the layout looks at; the rest is dropped
+// while reading.
+std::vector<std::size_t> chars_read_per_line(const SettingsLayout& layout) {
+    std::vector<std::size_t> chars(static_cast<std::size_t>(std::max(layout.line_count, 1)), 0);
+    chars.front() = static_cast<std::size_t>(std::max(layout.tag_chars_read, 0));
     for (const SettingsLine& row : layout.lines)
-        std::visit([&](const auto& content) { longest = std::max(longest, content.chars_read); },
-                   row.content);
-    return static_cast<std::size_t>(std::max(longest, 0));
+        if (row.line >= 2 && row.line <= layout.line_count)
+            std::visit(
+                [&](const auto& content) {
+                    chars[static_cast<std::size_t>(row.line) - 1] =
+                        static_cast<std::size_t>(std::max(content.chars_read, 0));
+                },
+                row.content);
+    return chars;
 }
 
 std::string_view line_text(const std::vector<std::string>& lines, int line) {
@@ -90,10 +100,10 @@ bool has_accepted_tag(const SettingsLayout& layout, const std::vector<std::strin
 
 std::optional<std::vector<std::string>> file_lines(const SettingsLayout& layout,
                                                    const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!open_regular_file(file, path))
         return std::nullopt;
-    return read_lines(file, layout.line_count, longest_read(layout));
+    return read_lines(file, chars_read_per_line(layout), settings_byte_limit);
 }
 
 } // namespace
@@ -125,6 +135,9 @@ bool write_settings(const SettingsLayout& layout, const WorkbenchState& state,
             [&](const auto& content) { return written_line(content, state); }, row.content);
     }
 
+    const ReplacedFile old_file(path);
+    if (!old_file.may_replace())
+        return false;
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         return false;
     QSaveFile file(path);
@@ -133,7 +146,11 @@ bool write_settings(const SettingsLayout& layout, const WorkbenchState& state,
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
     const QByteArray bytes = crlf_lines(lines);
-    if (file.write(bytes) != bytes.size()) {
+    const bool written = file.write(bytes) == bytes.size();
+    old_file.pass_attributes_to(file.handle());
+    // The data must be on the disk before the new file takes the old one's
+    // name, or a power cut may leave an empty file behind.
+    if (!written || !sync_to_disk(file.handle())) {
         file.cancelWriting();
         return false;
     }

@@ -275,6 +275,10 @@ void TForm7::form_show() {
     // A position that differs runs the slider's change handling.
     for (int row = 0; row < parameter_count; ++row)
         rows_[row].slider->setValue(slider_position(e.*parameter_rows()[row].value));
+    // The start fields show their saved texts from the start on, so that a
+    // run that ends before the window was ever active keeps them.
+    s_x0_->setText(from_cp1252(state_.x0_text));
+    s_schritt_->setText(from_cp1252(state_.step_text));
     genau_knopf_->setChecked(e.exact_values);
     dyn_punkt_->setChecked(state_.mode.dynamic_point);
     if (state_.mode.dynamic_point)

@@ -39,4 +39,11 @@ void on_termination_request(std::function<void()> on_termination) {
         sigaction(signal, &action, nullptr);
 }
 
+void ignore_file_size_signal() {
+    struct sigaction action = {};
+    action.sa_handler = SIG_IGN;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGXFSZ, &action, nullptr);
+}
+
 } // namespace kx

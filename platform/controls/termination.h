@@ -8,4 +8,9 @@ namespace kx {
 // the regular way and keep its settings.
 void on_termination_request(std::function<void()> on_termination);
 
+// A write beyond the file-size limit (RLIMIT_FSIZE) fails like any other
+// write instead of ending the process with SIGXFSZ, so that the writer can
+// keep the old file. Called first thing at start-up.
+void ignore_file_size_signal();
+
 } // namespace kx

@@ -1,11 +1,14 @@
 // Start-up of the plot window: sizes, places, scroll bars and the other windows.
 
+#include "apps/kxexp/kxexp_settings.h"
 #include "program_fixture.h"
+#include "workbench/settings.h"
 #include "workbench/ui/cursors.h"
 #include "workbench/ui/paint_box.h"
 #include "workbench/ui/tool_window.h"
 
 #include <QFile>
+#include <QLineEdit>
 #include <QtTest>
 
 using namespace kx;
@@ -32,6 +35,8 @@ class StartupTest : public QObject {
     void view_with_coinciding_edges_still_starts();
     void installed_program_keeps_its_settings_with_the_user();
     void cursors_are_registered_in_their_slots();
+    void end_before_the_experiment_was_active_keeps_the_start_texts();
+    void start_removes_leftovers_of_an_interrupted_write();
 };
 
 void StartupTest::plot_window_is_centred_with_its_outer_size_data() {
@@ -322,6 +327,50 @@ void StartupTest::cursors_are_registered_in_their_slots() {
     QCOMPARE(cursor_for_slot(14).hotSpot(), QPoint(8, 22));
     QCOMPARE(cursor_for_slot(18).hotSpot(), QPoint(16, 21));
     QCOMPARE(cursor_for_slot(1).shape(), Qt::ArrowCursor); // a slot without a cursor
+}
+
+// Without a window manager, or when a logout ends the program at once,
+// the experiment window may never become active before the end.
+void StartupTest::end_before_the_experiment_was_active_keeps_the_start_texts() {
+    ProgramFixture fixture;
+    WorkbenchState saved;
+    init_workbench_state(saved);
+    saved.x0_text = "-3.5";
+    saved.step_text = "0.5";
+    QVERIFY(write_settings(kxexp_settings_layout(), saved, fixture.settings_file()));
+
+    RunningProgram& program = fixture.start();
+    program.plot_window().show();
+    ToolWindow* experiment = program.window("TForm7");
+    QVERIFY(experiment->isVisible());
+    QVERIFY(QApplication::activeWindow() != experiment);
+    QCOMPARE(experiment->findChild<QLineEdit*>("s_x0")->text(), QString("-3.5"));
+    QCOMPARE(experiment->findChild<QLineEdit*>("s_schritt")->text(), QString("0.5"));
+    program.plot_window().end_program();
+
+    QFile file(fixture.settings_file());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    QCOMPARE(lines.size(), 39);
+    QCOMPARE(lines[35], QByteArray("-3.5\r"));
+    QCOMPARE(lines[36], QByteArray("0.5\r"));
+}
+
+// A kill between writing the new file and renaming it leaves the temporary
+// file beside the settings file; the next start removes it, and only it.
+void StartupTest::start_removes_leftovers_of_an_interrupted_write() {
+    ProgramFixture fixture;
+    const QByteArray complete = "KXEXP_V1.52\r\n\r\n\r\n-4.000\r\n4.000\r\n";
+    const QString leftover = fixture.settings_file() + ".qWeRtY";
+    const QString foreign = fixture.settings_file() + ".sicherung";
+    for (const QString& path : {leftover, foreign}) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(complete);
+    }
+    fixture.start();
+    QVERIFY(!QFile::exists(leftover));
+    QVERIFY(QFile::exists(foreign));
 }
 
 QTEST_MAIN(StartupTest)

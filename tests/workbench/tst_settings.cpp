@@ -1,4 +1,5 @@
 #include "apps/kxexp/kxexp_settings.h"
+#include "test_files.h"
 #include "workbench/palette.h"
 #include "workbench/settings.h"
 
@@ -39,16 +40,6 @@ QByteArrayList defaults_with(int line, const QByteArray& content) {
     QByteArrayList lines = default_lines;
     lines[line - 1] = content;
     return lines;
-}
-
-bool put_file(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray file_bytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // A state unlike the defaults in every saved field.

@@ -5,6 +5,7 @@
 #include "workbench/cp1252.h"
 #include "workbench/number_text.h"
 #include "workbench/settings.h"
+#include "workbench/settings_file.h"
 #include "workbench/settings_paths.h"
 #include "workbench/surface.h"
 #include "workbench/ui/cursors.h"
@@ -152,6 +153,7 @@ void TForm1::bild_init(const StartContext& context) {
     const SettingsPaths paths = settings_paths(place);
     settings_read_path_ = paths.read_path;
     settings_write_path_ = paths.write_path;
+    remove_write_leftovers(settings_write_path_, program_.settings->written_tag);
     if (!read_settings(*program_.settings, state_, settings_read_path_))
         beep();
 

@@ -52,6 +52,7 @@ StartContext machine_start_context(const QStringList& arguments) {
 }
 
 int run_program(const ProgramDescription& program, int argc, char** argv) {
+    ignore_file_size_signal();
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(program.name);
     if (!library_matches(program.precision)) {

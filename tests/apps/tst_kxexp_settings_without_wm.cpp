@@ -1,0 +1,92 @@
+// The real kxexp on an Xvfb without a window manager, ended by SIGTERM as a
+// logout ends it: no window of the program ever becomes active, and what the
+// program keeps at its end must not depend on an activation.
+
+#include "xvfb_support.h"
+
+#include <sys/resource.h>
+
+using namespace xvfb;
+
+namespace {
+
+const QString experiment_caption = " Experiment mit Exponentialfunktionen";
+
+// The file of a first run with the start texts of another run on lines 36 and 37.
+QByteArray settings_with_start_texts(const QByteArray& x0, const QByteArray& step) {
+    QByteArrayList lines = {"KXEXP_V1.52", "",   "",    "-8.200", "8.200", "-5.000",
+                            "5.000",       "3",  "2",   "1.000",  "1.000", "EIN",
+                            "5",           "4",  "7",   "1",      "1",     "1",
+                            "2",           "12", "AUS", "AUS",    "AUS"};
+    for (int text = 0; text < 12; ++text)
+        lines.append("1.0");
+    lines += {x0, step, "1.0"};
+    return lines.join("\r\n") + "\r\n";
+}
+
+QByteArray file_bytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool window_manager_running() {
+    QProcess xprop;
+    xprop.start("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"});
+    return !xprop.waitForFinished(10000) || xprop.exitCode() != 0 ||
+           !xprop.readAllStandardOutput().contains("not found");
+}
+
+} // namespace
+
+class SettingsWithoutWindowManagerTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase();
+    void start_texts_survive_an_end_before_any_activation();
+    void file_size_limit_zero_keeps_the_old_file();
+};
+
+void SettingsWithoutWindowManagerTest::initTestCase() {
+    QCOMPARE(QGuiApplication::platformName(), QString("xcb"));
+    QVERIFY2(!window_manager_running(), "this test needs an X server without a window manager");
+    // The focus follows the pointer here; away from the windows none gets it.
+    QVERIFY(park_pointer());
+}
+
+void SettingsWithoutWindowManagerTest::start_texts_survive_an_end_before_any_activation() {
+    InstalledProgram program;
+    program.write_settings(settings_with_start_texts("-3.5", "0.5"));
+    program.start();
+    QVERIFY(!window_on_screen(experiment_caption).isEmpty());
+    QVERIFY(program.stop());
+    const QByteArrayList lines = file_bytes(program.settings_file()).split('\n');
+    QCOMPARE(lines.size(), 39);
+    QCOMPARE(lines[35], QByteArray("-3.5\r"));
+    QCOMPARE(lines[36], QByteArray("0.5\r"));
+}
+
+// With a file-size limit of 0 the settings cannot be written; the program
+// still ends the regular way, and the old file stays.
+void SettingsWithoutWindowManagerTest::file_size_limit_zero_keeps_the_old_file() {
+    InstalledProgram program;
+    const QByteArray old = settings_with_start_texts("-3.5", "0.5") + "Rest\r\n";
+    program.write_settings(old);
+
+    // The program inherits the limit from this process, which writes nothing
+    // while it is set. (It would inherit an ignored SIGXFSZ too, so this
+    // process leaves the signal as it is.)
+    rlimit previous{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &previous), 0);
+    rlimit none = previous;
+    none.rlim_cur = 0;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &none), 0);
+    program.start();
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &previous), 0);
+
+    QVERIFY(!window_on_screen(experiment_caption).isEmpty());
+    QVERIFY(program.stop());
+    QCOMPARE(file_bytes(program.settings_file()), old);
+}
+
+QTEST_MAIN(SettingsWithoutWindowManagerTest)
+#include "tst_kxexp_settings_without_wm.moc"
