@@ -1,6 +1,8 @@
 #pragma once
 // What tells the three programs apart, as data that the workbench reads.
 
+#include "workbench/roles.h"
+
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -28,7 +30,8 @@ struct Placement {
 };
 
 struct WindowDefinition {
-    QString class_name; // "TForm2"
+    WindowId id;
+    QString class_name; // the window's objectName, such as TForm2
     QString caption;
     int width = 0; // client size
     int height = 0;
@@ -38,12 +41,13 @@ struct WindowDefinition {
 };
 
 struct ToolButtonDefinition {
-    QString name; // "knopf05"
+    ToolRole role;
+    QString name; // the button's objectName, such as knopf05
     int left = 0;
     int width = 26;
     QString hint;
     QString caption;          // empty for picture-only buttons
-    QString icon;             // resource name under :/icons/
+    QString icon;             // picture name of tool_icon()
     bool grouped = false;     // member of the exclusive tool group
     bool raised_by_k = false; // drawn non-flat with the /K switch
 };
@@ -71,5 +75,14 @@ struct ProgramDescription {
     QString settings_file_name; // "KXEXP.INI"
     const SettingsLayout* settings = nullptr;
 };
+
+// The record's entry of a role, nullptr when the program has none.
+const WindowDefinition* find_window(const ProgramDescription& program, WindowId id);
+const ToolButtonDefinition* find_tool_button(const ProgramDescription& program, ToolRole role);
+
+// Asking for a role the program lacks is a programming error: these throw
+// std::logic_error naming the role.
+[[noreturn]] void missing_role(WindowId id);
+[[noreturn]] void missing_role(ToolRole role);
 
 } // namespace kx

@@ -194,8 +194,7 @@ void TForm4::aktiv() {
 }
 
 void TForm4::inaktiv() {
-    if (SpeedButton* knopf14 = plot_.button("knopf14"))
-        knopf14->set_down(false);
+    plot_.button(ToolRole::Calculator)->set_down(false);
     keep_term();
 }
 

@@ -40,7 +40,7 @@ struct CalculatorFixture {
 
     // A click on knopf14: the button goes down, then the calculator opens.
     bool open() {
-        QTest::mouseClick(plot->button("knopf14"), Qt::LeftButton);
+        QTest::mouseClick(plot->findChild<kx::SpeedButton*>("knopf14"), Qt::LeftButton);
         return QTest::qWaitFor([this] { return active(calculator); });
     }
 
@@ -180,17 +180,17 @@ void CalculatorWindowTest::every_control_has_an_accessible_name() {
 void CalculatorWindowTest::opening_ends_the_drawing_mode_and_shows_the_first_term() {
     CalculatorFixture f;
     f.state->mode.point = true;
-    f.plot->button("knopf07")->set_down(true);
+    f.plot->findChild<kx::SpeedButton*>("knopf07")->set_down(true);
     f.plot->fuss_anzeige("Modus Punkt setzen aktiv", 3);
     QVERIFY(f.open());
     QVERIFY(!f.plot->any_mode_active());
-    QVERIFY(!f.plot->button("knopf07")->down());
+    QVERIFY(!f.plot->findChild<kx::SpeedButton*>("knopf07")->down());
     QCOMPARE(f.plot->fuss()->text(), QString(" Status: ok"));
     QVERIFY(f.calculator->isVisible());
     QCOMPARE(f.calculator->term1()->text(), QString("sin(180)"));
     QCOMPARE(QApplication::focusWidget(), f.calculator->term1());
     QCOMPARE(f.calculator->s_name()->text(), QString("Winkel in Grad"));
-    QVERIFY(f.plot->button("knopf14")->down());
+    QVERIFY(f.plot->findChild<kx::SpeedButton*>("knopf14")->down());
     QTest::keyClick(f.calculator->term1(), Qt::Key_Return);
     QCOMPARE(f.calculator->ergebnis1()->text(), QString("0"));
 }
@@ -369,7 +369,7 @@ void CalculatorWindowTest::deactivation_releases_knopf14_and_keeps_the_term() {
     QVERIFY(f.open());
     f.calculator->term1()->setText(QString::fromUtf8("wurzel(2)²"));
     QVERIFY(f.activate_plot_window());
-    QVERIFY(!f.plot->button("knopf14")->down());
+    QVERIFY(!f.plot->findChild<kx::SpeedButton*>("knopf14")->down());
     QCOMPARE(QByteArray::fromStdString(f.state->calc_term), QByteArray("wurzel(2)\xB2"));
     QVERIFY(f.calculator->isVisible());
 }

@@ -16,7 +16,8 @@ using namespace kx;
 
 namespace {
 
-const WindowDefinition about_spec{"TForm9", " Info", 233, 202, {true, 0}, {true, 0}};
+const WindowDefinition about_spec{WindowId::About, "TForm9", " Info", 233, 202,
+                                  {true, 0},       {true, 0}};
 
 struct AboutFixture {
     AboutFixture() : box(about_spec, state, &parent, "Kalix Exponentialfunktion") {

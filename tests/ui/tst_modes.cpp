@@ -33,8 +33,8 @@ bool* mode_flag(DrawMode& mode, const QString& name) {
 void switch_on(TForm1& plot, WorkbenchState& state, const QString& mode, const QString& button) {
     *mode_flag(state.mode, mode) = true;
     if (!button.isEmpty())
-        plot.button(button)->set_down(true);
-    plot.button("knopf19")->set_down(true);
+        plot.findChild<kx::SpeedButton*>(button)->set_down(true);
+    plot.findChild<kx::SpeedButton*>("knopf19")->set_down(true);
     plot.fuss_anzeige("Modus aktiv", 3);
 }
 
@@ -139,9 +139,9 @@ void ModesTest::ending_a_mode() {
     QVERIFY(!plot.any_mode_active());
     QVERIFY(!*mode_flag(program.state().mode, mode));
     if (!button.isEmpty())
-        QVERIFY(!plot.button(button)->down());
+        QVERIFY(!plot.findChild<kx::SpeedButton*>(button)->down());
     if (mode != "axis_parallel")
-        QVERIFY(!plot.button("knopf19")->down());
+        QVERIFY(!plot.findChild<kx::SpeedButton*>("knopf19")->down());
     QCOMPARE(program.state().erasing, mode != "eraser");
     QCOMPARE(plot.fuss()->text(), QString(" Status: ok"));
     QVERIFY(plot.scroll_bar1()->isEnabled());
@@ -169,20 +169,20 @@ void ModesTest::ending_a_line_removes_its_rubber_band() {
 void ModesTest::tool_group_keeps_at_most_one_button_down() {
     ProgramFixture fixture;
     TForm1& plot = fixture.start().plot_window();
-    plot.button("knopf07")->set_down(true);
-    plot.button("knopf09")->set_down(true);
-    QVERIFY(!plot.button("knopf07")->down());
-    QVERIFY(plot.button("knopf09")->down());
-    plot.button("knopf09")->set_down(false);
+    plot.findChild<kx::SpeedButton*>("knopf07")->set_down(true);
+    plot.findChild<kx::SpeedButton*>("knopf09")->set_down(true);
+    QVERIFY(!plot.findChild<kx::SpeedButton*>("knopf07")->down());
+    QVERIFY(plot.findChild<kx::SpeedButton*>("knopf09")->down());
+    plot.findChild<kx::SpeedButton*>("knopf09")->set_down(false);
     for (const char* name : {"knopf06", "knopf07", "knopf08", "knopf09", "knopf10", "knopf11",
                              "knopf12", "knopf14", "knopf15", "knopf19"})
-        QVERIFY2(!plot.button(name)->down(), name);
+        QVERIFY2(!plot.findChild<kx::SpeedButton*>(name)->down(), name);
     // the view buttons are not in the group: pressing one leaves the tool
     // down and pops up itself
-    plot.button("knopf07")->set_down(true);
-    QTest::mouseClick(plot.button("knopf02"), Qt::LeftButton);
-    QVERIFY(!plot.button("knopf02")->down());
-    QVERIFY(plot.button("knopf07")->down());
+    plot.findChild<kx::SpeedButton*>("knopf07")->set_down(true);
+    QTest::mouseClick(plot.findChild<kx::SpeedButton*>("knopf02"), Qt::LeftButton);
+    QVERIFY(!plot.findChild<kx::SpeedButton*>("knopf02")->down());
+    QVERIFY(plot.findChild<kx::SpeedButton*>("knopf07")->down());
 }
 
 void ModesTest::escape_ends_the_tool_and_only_a_second_escape_asks() {
@@ -210,9 +210,9 @@ void ModesTest::end_action_button_never_asks() {
     TForm1& plot = program.plot_window();
     plot.show();
     PromptAnswerer no(program.window("TForm92"), "nein_knopf");
-    QTest::mouseClick(plot.button("knopf15"), Qt::LeftButton);
+    QTest::mouseClick(plot.findChild<kx::SpeedButton*>("knopf15"), Qt::LeftButton);
     QCOMPARE(no.count(), 0);
-    QVERIFY(!plot.button("knopf15")->down());
+    QVERIFY(!plot.findChild<kx::SpeedButton*>("knopf15")->down());
     QVERIFY(program.state().exit_allowed);
     QVERIFY(plot.isVisible());
 }
@@ -227,14 +227,14 @@ void ModesTest::no_closes_the_listed_windows_and_keeps_running() {
     for (const QString& name : listed)
         program.window(name)->show();
     PromptAnswerer no(program.window("TForm92"), "nein_knopf");
-    QTest::mouseClick(plot.button("knopf19"), Qt::LeftButton);
+    QTest::mouseClick(plot.findChild<kx::SpeedButton*>("knopf19"), Qt::LeftButton);
     QCOMPARE(no.count(), 1);
     for (const QString& name : listed)
         QVERIFY2(!program.window(name)->isVisible(), qPrintable(name));
     QVERIFY(program.window("TForm7")->isVisible());
     QVERIFY(plot.isVisible());
     QVERIFY(plot.isEnabled());
-    QVERIFY(!plot.button("knopf19")->down());
+    QVERIFY(!plot.findChild<kx::SpeedButton*>("knopf19")->down());
     QVERIFY(!QFile::exists(fixture.settings_file()));
 }
 
@@ -244,7 +244,7 @@ void ModesTest::yes_ends_the_program_and_writes_the_settings() {
     TForm1& plot = program.plot_window();
     plot.show();
     PromptAnswerer yes(program.window("TForm92"), Qt::Key_Return);
-    QTest::mouseClick(plot.button("knopf19"), Qt::LeftButton);
+    QTest::mouseClick(plot.findChild<kx::SpeedButton*>("knopf19"), Qt::LeftButton);
     QCOMPARE(yes.count(), 1);
     QVERIFY(!plot.isVisible());
     QVERIFY(QFile::exists(fixture.settings_file()));

@@ -57,17 +57,17 @@ void NavigationTest::zoom_in_works_three_times_then_refuses() {
     plot.show();
     PromptAnswerer ok(program.window("TForm91"), Qt::Key_Return);
     for (Real expected : {Real(4.1L), Real(2.05L), Real(1.025L)}) {
-        QTest::mouseClick(plot.button("knopf02"), Qt::LeftButton);
+        QTest::mouseClick(plot.findChild<kx::SpeedButton*>("knopf02"), Qt::LeftButton);
         QCOMPARE(program.state().view.xmax, expected);
         QVERIFY(plot.scroll_bar1()->isEnabled());
     }
     QCOMPARE(ok.count(), 0);
     QCOMPARE(program.state().view.grid_step_x, Real(0.125L));
-    QTest::mouseClick(plot.button("knopf02"), Qt::LeftButton);
+    QTest::mouseClick(plot.findChild<kx::SpeedButton*>("knopf02"), Qt::LeftButton);
     QCOMPARE(ok.count(), 1);
     QCOMPARE(ok.title(), QString(" Hinweis"));
     QCOMPARE(program.state().view.xmax, Real(1.025L));
-    QVERIFY(!plot.button("knopf02")->down());
+    QVERIFY(!plot.findChild<kx::SpeedButton*>("knopf02")->down());
 }
 
 void NavigationTest::zoom_out_works_once_then_refuses() {
@@ -117,7 +117,7 @@ void NavigationTest::standard_view_resets_view_and_display() {
     plot.show();
     plot.scroll_bar1()->setValue(10);
     plot.scroll_bar2()->setValue(20);
-    QTest::mouseClick(plot.button("knopf01"), Qt::LeftButton);
+    QTest::mouseClick(plot.findChild<kx::SpeedButton*>("knopf01"), Qt::LeftButton);
     const WorkbenchState& state = program.state();
     QCOMPARE(state.view.xmin, Real(-8.2L));
     QCOMPARE(state.view.ymax, Real(5));
@@ -142,10 +142,10 @@ void NavigationTest::clearing_redraws_the_empty_picture() {
     const QImage empty = surface.image();
     surface.set_pixel(700, 100, qRgb(255, 0, 0));
     program.state().curve_colour_index = 9;
-    QTest::mouseClick(plot.button("knopf05"), Qt::LeftButton);
+    QTest::mouseClick(plot.findChild<kx::SpeedButton*>("knopf05"), Qt::LeftButton);
     QCOMPARE(surface.image(), empty);
     QCOMPARE(program.state().curve_colour_index, 4);
-    QVERIFY(!plot.button("knopf05")->down());
+    QVERIFY(!plot.findChild<kx::SpeedButton*>("knopf05")->down());
 }
 
 void NavigationTest::wheel_moves_the_scroll_bars_data() {

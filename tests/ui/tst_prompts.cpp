@@ -20,7 +20,13 @@ const QColor black(0, 0, 0);
 const QColor grey(128, 128, 128);
 
 WindowDefinition spec_of(PromptKind kind) {
-    return {kind == PromptKind::Warning ? "TForm91" : "TForm92", " Hinweis", 311, 90, {}, {}};
+    return {kind == PromptKind::Warning ? WindowId::WarningPrompt : WindowId::QuestionPrompt,
+            kind == PromptKind::Warning ? "TForm91" : "TForm92",
+            " Hinweis",
+            311,
+            90,
+            {},
+            {}};
 }
 
 // One prompt window beside a plain parent window.

@@ -162,21 +162,23 @@ void StartupTest::tool_windows_float_and_cannot_be_enlarged() {
 void StartupTest::tool_bar_buttons_have_places_hints_and_names() {
     ProgramFixture fixture;
     TForm1& plot = fixture.start().plot_window();
-    const auto* zoom = plot.button("knopf02");
+    const auto* zoom = plot.findChild<kx::SpeedButton*>("knopf02");
     QCOMPARE(zoom->geometry(), QRect(28, 4, 26, 26));
     QCOMPARE(zoom->toolTip(), QString("Zoom x 2"));
     QCOMPARE(zoom->accessibleName(), QString("Zoom x 2"));
     QCOMPARE(zoom->accessibleDescription(), QString("Zoom x 2"));
     QVERIFY(!zoom->icon().isNull());
-    const auto* options = plot.button("knopf20");
+    const auto* options = plot.findChild<kx::SpeedButton*>("knopf20");
     QCOMPARE(options->geometry(), QRect(448, 4, 58, 26));
     QCOMPARE(options->text(), QString("&Optionen"));
     QCOMPARE(options->toolTip(), QString("Zeichenoptionen"));
-    QCOMPARE(plot.button("knopf21")->geometry(), QRect(506, 4, 38, 26));
-    QCOMPARE(plot.button("knopf10")->toolTip(), QString("Achsenparallelen darstellen "));
-    QCOMPARE(plot.button("knopf05")->toolTip(), QString::fromUtf8("Zeichenfläche löschen"));
+    QCOMPARE(plot.findChild<kx::SpeedButton*>("knopf21")->geometry(), QRect(506, 4, 38, 26));
+    QCOMPARE(plot.findChild<kx::SpeedButton*>("knopf10")->toolTip(),
+             QString("Achsenparallelen darstellen "));
+    QCOMPARE(plot.findChild<kx::SpeedButton*>("knopf05")->toolTip(),
+             QString::fromUtf8("Zeichenfläche löschen"));
     for (const ToolButtonDefinition& definition : kxexp_program().tool_buttons) {
-        const SpeedButton* button = plot.button(definition.name);
+        const SpeedButton* button = plot.button(definition.role);
         QVERIFY2(button, qPrintable(definition.name));
         QVERIFY2(!button->accessibleName().isEmpty(), qPrintable(definition.name));
         QCOMPARE(button->toolTip(), definition.hint);
@@ -186,10 +188,10 @@ void StartupTest::tool_bar_buttons_have_places_hints_and_names() {
 void StartupTest::showing_raises_every_tool_button() {
     ProgramFixture fixture;
     TForm1& plot = fixture.start().plot_window();
-    QVERIFY(plot.button("knopf05")->flat());
+    QVERIFY(plot.findChild<kx::SpeedButton*>("knopf05")->flat());
     plot.show();
     for (const ToolButtonDefinition& definition : kxexp_program().tool_buttons)
-        QVERIFY2(!plot.button(definition.name)->flat(), qPrintable(definition.name));
+        QVERIFY2(!plot.button(definition.role)->flat(), qPrintable(definition.name));
 }
 
 void StartupTest::k_switch_lowers_the_tool_bar_data() {
@@ -209,8 +211,8 @@ void StartupTest::k_switch_lowers_the_tool_bar() {
     TForm1& plot = fixture.start().plot_window();
     QCOMPARE(plot.panel2()->frameShadow() == QFrame::Sunken, lowered);
     // before showing: the /K buttons are raised, the others stay flat
-    QCOMPARE(plot.button("knopf01")->flat(), !lowered);
-    QVERIFY(plot.button("knopf04")->flat());
+    QCOMPARE(plot.findChild<kx::SpeedButton*>("knopf01")->flat(), !lowered);
+    QVERIFY(plot.findChild<kx::SpeedButton*>("knopf04")->flat());
 }
 
 void StartupTest::plot_box_shows_the_visible_part_of_the_surface() {

@@ -115,7 +115,7 @@ void TForm1::create_tool_bar() {
             definition.hint);
         if (definition.grouped)
             tool_group_.add(button);
-        buttons_[definition.name] = button;
+        buttons_[definition.role] = button;
     }
     for (int left : program_.tool_separators) {
         auto* separator = new QFrame(panel2_);
@@ -124,20 +124,29 @@ void TForm1::create_tool_bar() {
     }
 }
 
-SpeedButton* TForm1::button(const QString& name) const {
-    const auto found = buttons_.find(name);
-    return found == buttons_.end() ? nullptr : found->second;
+SpeedButton* TForm1::button(ToolRole role) const {
+    const auto found = buttons_.find(role);
+    if (found == buttons_.end())
+        missing_role(role);
+    return found->second;
 }
 
 void TForm1::set_tool_windows(std::vector<ToolWindow*> windows) {
     tool_windows_ = std::move(windows);
 }
 
-ToolWindow* TForm1::tool_window(const QString& class_name) const {
+ToolWindow* TForm1::find_tool_window(WindowId id) const {
     for (ToolWindow* window : tool_windows_)
-        if (window->objectName() == class_name)
+        if (window->definition().id == id)
             return window;
     return nullptr;
+}
+
+ToolWindow* TForm1::tool_window(WindowId id) const {
+    ToolWindow* window = find_tool_window(id);
+    if (!window)
+        missing_role(id);
+    return window;
 }
 
 void TForm1::bild_init(const StartContext& context) {
@@ -189,8 +198,8 @@ void TForm1::create_options_menu() {
     hilfs_ausgeben_->setCheckable(true);
     o_menu_->addAction("Zeichen&farbe")->setObjectName("zeichen_farbe");
     o_menu_->addAction("&Schraffur-Parameter")->setObjectName("schraffur_parameter");
-    for (const char* name : {"knopf20", "knopf21"}) {
-        SpeedButton* b = button(name);
+    for (ToolRole role : {ToolRole::Options, ToolRole::Info}) {
+        SpeedButton* b = button(role);
         b->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(b, &QWidget::customContextMenuRequested, this,
                 [this, b](QPoint at) { o_menu_->popup(b->mapToGlobal(at)); });
@@ -199,19 +208,19 @@ void TForm1::create_options_menu() {
 
 // Buttons whose tools are not built yet only go down and up again.
 void TForm1::connect_tool_bar() {
-    const std::map<QString, void (TForm1::*)()> handlers = {
-        {"knopf01", &TForm1::std_koord_werte},
-        {"knopf02", &TForm1::zoom_1},
-        {"knopf03", &TForm1::zoom_2},
-        {"knopf05", &TForm1::loeschen},
-        {"knopf14", &TForm1::rechen_knecht},
-        {"knopf15", &TForm1::ende},
-        {"knopf19", &TForm1::prog_ende},
-        {"knopf20", &TForm1::knopf20Click},
-        {"knopf21", &TForm1::info},
+    const std::map<ToolRole, void (TForm1::*)()> handlers = {
+        {ToolRole::StandardView, &TForm1::std_koord_werte},
+        {ToolRole::ZoomIn, &TForm1::zoom_1},
+        {ToolRole::ZoomOut, &TForm1::zoom_2},
+        {ToolRole::Clear, &TForm1::loeschen},
+        {ToolRole::Calculator, &TForm1::rechen_knecht},
+        {ToolRole::EndAction, &TForm1::ende},
+        {ToolRole::ProgramEnd, &TForm1::prog_ende},
+        {ToolRole::Options, &TForm1::knopf20Click},
+        {ToolRole::Info, &TForm1::info},
     };
-    for (auto& [name, button] : buttons_) {
-        const auto handler = handlers.find(name);
+    for (auto& [role, button] : buttons_) {
+        const auto handler = handlers.find(role);
         if (handler != handlers.end())
             connect(button, &QToolButton::clicked, this, handler->second);
         else
@@ -232,11 +241,11 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
 
 void TForm1::knopf20Click() {
     o_menu_->popup(frameGeometry().topLeft() + QPoint(438, 56));
-    release("knopf20");
+    release(ToolRole::Options);
 }
 
 ExperimentWindow* TForm1::experiment_window() const {
-    return qobject_cast<ExperimentWindow*>(tool_window("TForm7"));
+    return qobject_cast<ExperimentWindow*>(find_tool_window(WindowId::Experiment));
 }
 
 void TForm1::loeschen() {
@@ -246,7 +255,7 @@ void TForm1::loeschen() {
     koordinaten_zeichnen();
     show_surface();
     set_app_cursor(AppCursor::Arrow);
-    release("knopf05");
+    release(ToolRole::Clear);
     if (ExperimentWindow* experiment = experiment_window())
         experiment->reset_after_clearing();
 }
@@ -261,7 +270,7 @@ void TForm1::apply_k_switch(const QStringList& arguments) {
     panel2_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     for (const ToolButtonDefinition& definition : program_.tool_buttons)
         if (definition.raised_by_k)
-            button(definition.name)->set_flat(false);
+            button(definition.role)->set_flat(false);
 }
 
 void TForm1::koordinaten_zeichnen() {
@@ -344,9 +353,9 @@ void TForm1::fit_frame_to_outer_size() {
 
 void TForm1::form_show() {
     fenster_positionen();
-    for (auto& [name, button] : buttons_)
+    for (auto& [role, button] : buttons_)
         button->set_flat(false);
-    if (ToolWindow* experiment = tool_window("TForm7"))
+    if (ExperimentWindow* experiment = experiment_window())
         experiment->show();
 }
 

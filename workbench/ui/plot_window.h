@@ -37,10 +37,15 @@ class TForm1 : public QWidget {
 
     // The other windows, in creation order; FormShow places and shows them.
     void set_tool_windows(std::vector<ToolWindow*> windows);
-    ToolWindow* tool_window(const QString& class_name) const;
+    const std::vector<ToolWindow*>& tool_windows() const { return tool_windows_; }
+    // The window of a role; one the program lacks throws (see missing_role).
+    ToolWindow* tool_window(WindowId id) const;
+    // The window of a role the program may lack, else nullptr.
+    ToolWindow* find_tool_window(WindowId id) const;
 
     const ProgramDescription& program() const { return program_; }
-    SpeedButton* button(const QString& name) const;
+    // The tool-bar button of a role; one the program lacks throws.
+    SpeedButton* button(ToolRole role) const;
     QScrollBar* scroll_bar1() const { return scroll_bar1_; }
     QScrollBar* scroll_bar2() const { return scroll_bar2_; }
     PaintBox* paint_box1() const { return paint_box1_; }
@@ -125,11 +130,11 @@ class TForm1 : public QWidget {
     void connect_tool_bar();
     void press_end_button();
     void autor_zeigen();
-    void release(const char* name);
+    void release(ToolRole role);
     void enable_scroll_bars(bool enabled);
     void close_tool_windows_for_quitting();
     void mouse_wheel(QPoint global_position, bool down);
-    int prompt(const char* window, const QString& line1, const QString& line2, const QString& title,
+    int prompt(WindowId window, const QString& line1, const QString& line2, const QString& title,
                int buttons, int emphasis);
 
     WorkbenchState& state_;
@@ -145,7 +150,7 @@ class TForm1 : public QWidget {
     QLabel* fuss_ = nullptr;
     QLabel* zwi_fuss_ = nullptr;
     QLabel* punkt_pos_ = nullptr;
-    std::map<QString, SpeedButton*> buttons_;
+    std::map<ToolRole, SpeedButton*> buttons_;
     SpeedButtonGroup tool_group_;
     std::vector<ToolWindow*> tool_windows_;
     QMenu* o_menu_ = nullptr;

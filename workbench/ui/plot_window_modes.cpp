@@ -61,9 +61,8 @@ bool TForm1::any_mode_active() const {
            m.axis_parallel;
 }
 
-void TForm1::release(const char* name) {
-    if (SpeedButton* b = button(name))
-        b->set_down(false);
+void TForm1::release(ToolRole role) {
+    button(role)->set_down(false);
 }
 
 void TForm1::enable_scroll_bars(bool enabled) {
@@ -79,35 +78,35 @@ bool TForm1::end_active_mode() {
     DrawMode& m = state_.mode;
     if (m.point) {
         show_surface();
-        release("knopf19");
-        release("knopf07");
+        release(ToolRole::ProgramEnd);
+        release(ToolRole::Point);
         m.point = false;
         ok_anzeige();
     } else if (m.label) {
-        if (ToolWindow* label_window = tool_window("Tform6");
+        if (ToolWindow* label_window = find_tool_window(WindowId::Label);
             label_window && label_window->isVisible())
             label_window->close();
         show_surface();
-        release("knopf19");
-        release("knopf11");
+        release(ToolRole::ProgramEnd);
+        release(ToolRole::Label);
         m.label = false;
         ok_anzeige();
     } else if (m.eraser) {
         show_surface();
-        release("knopf19");
-        release("knopf06");
+        release(ToolRole::ProgramEnd);
+        release(ToolRole::Eraser);
         m.eraser = false;
         state_.erasing = false;
         ok_anzeige();
     } else if (m.hatch) {
         show_surface();
-        release("knopf19");
-        release("knopf12");
+        release(ToolRole::ProgramEnd);
+        release(ToolRole::Hatch);
         m.hatch = false;
         ok_anzeige();
     } else if (m.line) {
-        release("knopf19");
-        release("knopf09");
+        release(ToolRole::ProgramEnd);
+        release(ToolRole::Line);
         m.line = false;
         ok_anzeige();
         if (state_.line_in_progress) {
@@ -116,7 +115,7 @@ bool TForm1::end_active_mode() {
         }
     } else if (m.dynamic_point) {
         m.dynamic_point = false;
-        release("knopf19");
+        release(ToolRole::ProgramEnd);
         ok_anzeige();
         if (state_.dragging) {
             state_.dragging = false;
@@ -139,13 +138,14 @@ void TForm1::ende() {
     state_.exit_allowed = false;
     prog_ende();
     state_.exit_allowed = true;
-    release("knopf15");
+    release(ToolRole::EndAction);
 }
 
 void TForm1::close_tool_windows_for_quitting() {
-    for (const char* name :
-         {"TForm2", "TForm3", "TForm4", "Tform5", "Tform6", "TForm8", "TForm9", "TForm10"})
-        if (ToolWindow* window = tool_window(name); window && window->isVisible())
+    for (WindowId id :
+         {WindowId::XyPoint, WindowId::PointShape, WindowId::Calculator, WindowId::HatchParameters,
+          WindowId::Label, WindowId::Colours, WindowId::About, WindowId::AxisParallel})
+        if (ToolWindow* window = find_tool_window(id); window && window->isVisible())
             window->close();
 }
 
@@ -159,7 +159,7 @@ void TForm1::prog_ende() {
         end_program();
         return;
     }
-    release("knopf19");
+    release(ToolRole::ProgramEnd);
     setEnabled(true);
 }
 
@@ -174,7 +174,7 @@ void TForm1::end_program() {
 // or asks whether to quit. Other handlers, a second Esc among them, may run
 // during the pause.
 void TForm1::press_end_button() {
-    SpeedButton* end_button = button("knopf19");
+    SpeedButton* end_button = button(ToolRole::ProgramEnd);
     const QPointF centre = QRectF(end_button->rect()).center();
     const QPointF global = end_button->mapToGlobal(centre);
     QMouseEvent press(QEvent::MouseButtonPress, centre, global, Qt::LeftButton, Qt::LeftButton,
@@ -213,37 +213,37 @@ void TForm1::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void TForm1::info() {
-    if (ToolWindow* about = tool_window("TForm9")) {
-        about->show();
-        about->raise();
-    }
-    release("knopf21");
+    ToolWindow* about = tool_window(WindowId::About);
+    about->show();
+    about->raise();
+    release(ToolRole::Info);
 }
 
 void TForm1::rechen_knecht() {
     if (any_mode_active())
         ende();
-    if (ToolWindow* calculator = tool_window("TForm4")) {
-        calculator->showNormal();
-        calculator->raise();
-        calculator->activateWindow();
-    }
+    ToolWindow* calculator = tool_window(WindowId::Calculator);
+    calculator->showNormal();
+    calculator->raise();
+    calculator->activateWindow();
 }
 
-int TForm1::prompt(const char* window, const QString& line1, const QString& line2,
+int TForm1::prompt(WindowId window, const QString& line1, const QString& line2,
                    const QString& title, int buttons, int emphasis) {
     auto* prompt_window = qobject_cast<Prompt*>(tool_window(window));
-    return prompt_window ? prompt_window->ask(line1, line2, title, buttons, emphasis) : 2;
+    if (!prompt_window)
+        missing_role(window);
+    return prompt_window->ask(line1, line2, title, buttons, emphasis);
 }
 
 int TForm1::prompt_question(const QString& line1, const QString& line2, const QString& title,
                             int buttons, int emphasis) {
-    return prompt("TForm92", line1, line2, title, buttons, emphasis);
+    return prompt(WindowId::QuestionPrompt, line1, line2, title, buttons, emphasis);
 }
 
 int TForm1::prompt_warning(const QString& line1, const QString& line2, const QString& title,
                            int buttons, int emphasis) {
-    return prompt("TForm91", line1, line2, title, buttons, emphasis);
+    return prompt(WindowId::WarningPrompt, line1, line2, title, buttons, emphasis);
 }
 
 } // namespace kx

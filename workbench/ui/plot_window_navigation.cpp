@@ -37,7 +37,7 @@ void TForm1::zoom_1() {
     }
     scale_view(state_.view, Real(0.5));
     enable_scroll_bars(true);
-    release("knopf02");
+    release(ToolRole::ZoomIn);
     loeschen();
     if (ExperimentWindow* experiment = experiment_window())
         experiment->after_view_change();
@@ -53,7 +53,7 @@ void TForm1::zoom_2() {
     }
     scale_view(state_.view, Real(2));
     enable_scroll_bars(false);
-    release("knopf03");
+    release(ToolRole::ZoomOut);
     loeschen();
     if (ExperimentWindow* experiment = experiment_window())
         experiment->after_view_change();
@@ -70,7 +70,7 @@ void TForm1::std_koord_werte() {
     scroll_bar1_->setValue(scroll_bar1_->maximum());
     scroll_bar2_->setValue(scroll_bar2_->minimum());
     enable_scroll_bars(false);
-    release("knopf01");
+    release(ToolRole::StandardView);
     loeschen();
     if (ExperimentWindow* experiment = experiment_window())
         experiment->after_view_change();

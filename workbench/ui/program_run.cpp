@@ -36,8 +36,11 @@ RunningProgram::RunningProgram(const ProgramDescription& program, const StartCon
 
 RunningProgram::~RunningProgram() = default;
 
-ToolWindow* RunningProgram::window(const QString& class_name) const {
-    return plot_window_->tool_window(class_name);
+ToolWindow* RunningProgram::window(const QString& object_name) const {
+    for (ToolWindow* window : plot_window_->tool_windows())
+        if (window->objectName() == object_name)
+            return window;
+    return nullptr;
 }
 
 StartContext machine_start_context(const QStringList& arguments) {

@@ -18,7 +18,8 @@ class RunningProgram {
 
     WorkbenchState& state() { return state_; }
     TForm1& plot_window() { return *plot_window_; }
-    ToolWindow* window(const QString& class_name) const;
+    // The window of that objectName, for tests and tools from outside.
+    ToolWindow* window(const QString& object_name) const;
 
   private:
     WorkbenchState state_;
