@@ -5,8 +5,10 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Kalix")
 set(CPACK_PACKAGE_CONTACT "Kalix-Team <team@kalix.invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Lernprogramme zu Funktionen für den Mathematikunterricht")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Interaktive Programme für den Mathematikunterricht: Schieberegler verändern die Parameter einer Funktionenfamilie, und der Graph folgt sofort. Dazu kxcalc, der Rechenknecht auf der Kommandozeile.")
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+  "Interaktive Programme für den Mathematikunterricht: Schieberegler verändern"
+  "die Parameter einer Funktionenfamilie, und der Graph folgt sofort. Dazu"
+  "kxcalc, der Rechenknecht auf der Kommandozeile.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR}/package)
