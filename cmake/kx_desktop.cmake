@@ -17,7 +17,7 @@ function(kx_xml_text out text)
   set(${out} "${text}" PARENT_SCOPE)
 endfunction()
 
-# kx_desktop_program(TARGET
+# kx_desktop_program(TARGET  (a program made by kx_add_program)
 #   NAME "menu name" GENERIC_NAME "kind of program" COMMENT "tooltip in the menu"
 #   SUMMARY "one line for software centres" DESCRIPTION "paragraph" ...
 #   KEYWORDS word ... SETTINGS_FILE "FILE.INI" SWITCHES "/K: what it does" ...)
@@ -60,7 +60,6 @@ function(kx_desktop_program target)
   # man kxexp shows the programs' page.
   file(WRITE ${out}/${target}.1 ".so man1/kalix.1\n")
 
-  install(TARGETS ${target} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   install(FILES ${out}/${id}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
   install(FILES ${icon} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
   install(FILES ${out}/${id}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
