@@ -107,4 +107,5 @@ debian_root_remove() {
         return 1
     fi
     rm -rf --one-file-system "$dir"
+    rm -f "$dir.debootstrap.log"
 }

@@ -437,6 +437,7 @@ class KxexpExperimentOnXvfbTest : public QObject {
     void graph_fixes_a_curve_one_pixel_wide();
     void settings_file_keeps_the_texts_the_sliders_produced();
     void calculator_computes_and_escape_closes_only_it();
+    void activation_fills_the_start_point_fields_from_the_saved_texts();
 };
 
 void KxexpExperimentOnXvfbTest::initTestCase() {
@@ -649,6 +650,34 @@ void KxexpExperimentOnXvfbTest::calculator_computes_and_escape_closes_only_it() 
     QVERIFY(!window_shown(question_caption));
     QVERIFY(program.running());
     QVERIFY(program.stop());
+}
+
+// The window manager activates the experiment window when it shows, and
+// again here as a click on its frame would; the start-point fields then show
+// the texts of lines 36 and 37. The activation of the plot window afterwards
+// stores the fields' texts again, so the settings file written at the end
+// holds what the fields showed.
+void KxexpExperimentOnXvfbTest::activation_fills_the_start_point_fields_from_the_saved_texts() {
+    const QByteArrayList saved[] = {{"3.5", "0.5"}, {"-2.25", "0.25"}};
+    QImage pictures[2];
+    for (int start = 0; start < 2; ++start) {
+        InstalledProgram program;
+        program.write_settings(settings_with({{36, saved[start][0]}, {37, saved[start][1]}}));
+        QVERIFY(!start_showing_coordinates(program).isNull());
+        QVERIFY(activate(experiment_caption));
+        QVERIFY(activate(plot_caption)); // no text cursor in the fields
+        QVERIFY(park_pointer());
+        // s_x0 and s_schritt, 90 x 19 at (388, 8) and (388, 29)
+        const QRect fields(in_experiment({388, 8}), QSize(90, 40));
+        pictures[start] = stable_screen([](const QImage&) { return true; }).copy(fields);
+
+        QVERIFY(key_in(plot_caption, "Escape"));
+        QTRY_VERIFY_WITH_TIMEOUT(window_shown(question_caption), patience_ms);
+        QVERIFY(key_in(question_caption, "Return"));
+        QVERIFY(program.wait_for_end());
+        QCOMPARE(settings_lines(program).mid(35, 2), saved[start]);
+    }
+    QVERIFY(pictures[0] != pictures[1]);
 }
 
 QTEST_MAIN(KxexpExperimentOnXvfbTest)
