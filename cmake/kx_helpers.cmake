@@ -1,3 +1,5 @@
+include(GNUInstallDirs)
+
 # The exponential program keeps its view in 80-bit extended reals, the parabola
 # programs in doubles. Every library whose sources use kx::Real is therefore
 # built twice from the same sources: NAME_ext and NAME_dbl.
@@ -28,4 +30,25 @@ function(kx_add_qtest name)
   target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBS})
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=1")
+endfunction()
+
+# kx_add_program(NAME SOURCES ... LIBS ...): a program users start, installed
+# into bin and listed for `./kx run NAME`.
+function(kx_add_program name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+  install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  set_property(GLOBAL APPEND PROPERTY KX_PROGRAMS ${name})
+endfunction()
+
+# BUILD/programs.txt: one line "NAME FILE" for each program, so that ./kx
+# finds a program's binary wherever its folder puts it.
+function(kx_write_program_list)
+  get_property(programs GLOBAL PROPERTY KX_PROGRAMS)
+  set(content "")
+  foreach(program IN LISTS programs)
+    string(APPEND content "${program} $<TARGET_FILE:${program}>\n")
+  endforeach()
+  file(GENERATE OUTPUT ${PROJECT_BINARY_DIR}/programs.txt CONTENT "${content}")
 endfunction()

@@ -2,5 +2,5 @@
 #include "workbench/ui/program_run.h"
 
 int main(int argc, char** argv) {
-    return kx::run_program(kx::kxexp_program(), argc, argv);
+    return kx::run_program(kx::kxexp_program(), KX_DESKTOP_ID, argc, argv);
 }

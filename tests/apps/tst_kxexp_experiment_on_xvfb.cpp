@@ -16,23 +16,41 @@ const QString experiment_caption = " Experiment mit Exponentialfunktionen";
 const QString calculator_caption = " Rechenknecht";
 const QString question_caption = " Programmende Kalix Exponentialfunktion";
 
-// Without a window manager the windows have no frames. The plot box at
-// client (4, 38) of the plot window at (146, 95) shows 708 x 492 pixels of
-// the 1000 x 635 surface from column 292 (the horizontal scroll bar stands at
-// its right end) and row 0.
-constexpr QPoint surface_on_screen(146 + 4 - 292, 95 + 38);
-constexpr QRect shown_surface(292, 0, 708, 492);
-constexpr QRect experiment_window(268, 532, 488, 133);
+// Where the windows of the program started last stand. openbox frames them,
+// so the client areas lie inside the frames the program placed. The plot box
+// at client (4, 38) of the plot window shows (client width - 24) x (client
+// height - 86) pixels of the 1000 x 635 surface from the column where the
+// horizontal scroll bar stands at its right end, and from row 0.
+struct ScreenLayout {
+    QPoint surface_on_screen;
+    QRect shown_surface;
+    QRect experiment_client;
+    QRect experiment_frame;
+};
+ScreenLayout layout;
+
+ScreenLayout layout_of(const QRect& plot_client, const ManagedWindow& experiment) {
+    const QSize box(plot_client.width() - 24, plot_client.height() - 86);
+    return {surface_at_start(plot_client), QRect(QPoint(1000 - box.width(), 0), box),
+            experiment.client, experiment.frame()};
+}
+
+// The experiment window floats with its frame at (268, 532), client 488 x 133.
+const QRect experiment_frame_at_start(268, 532, 488 + 2, 133 + 25);
 
 // Controls of the experiment window at their places in its client area.
-constexpr QPoint in_experiment(QPoint client) {
-    return experiment_window.topLeft() + client;
+QPoint in_experiment(QPoint client) {
+    return layout.experiment_client.topLeft() + client;
 }
-constexpr QPoint ok_knopf = in_experiment({112 + 14, 88 + 12});     // 28 x 24 at (112, 88)
-constexpr QPoint kurven_knopf = in_experiment({144 + 30, 88 + 12}); // 60 x 24 at (144, 88)
+QPoint ok_knopf() {
+    return in_experiment({112 + 14, 88 + 12}); // 28 x 24 at (112, 88)
+}
+QPoint kurven_knopf() {
+    return in_experiment({144 + 30, 88 + 12}); // 60 x 24 at (144, 88)
+}
 enum SliderRow { k_slider, a_slider, b_slider, c_slider };
 // The sliders are 220 x 17 at (22, 8 + 20 * row); dy counts from the top.
-constexpr QPoint on_slider(int row, int dy = 8) {
+QPoint on_slider(int row, int dy = 8) {
     return in_experiment({22 + 110, 8 + 20 * row + dy});
 }
 
@@ -141,10 +159,11 @@ DrawnCurve fixed_curve(Positions at, QRgb colour, int temporary_width = 1) {
 }
 
 bool hidden_by_experiment_window(QPoint surface_pixel) {
-    return experiment_window.contains(surface_on_screen + surface_pixel);
+    return layout.experiment_frame.contains(layout.surface_on_screen + surface_pixel);
 }
 bool in_sight(QPoint surface_pixel) {
-    return shown_surface.contains(surface_pixel) && !hidden_by_experiment_window(surface_pixel);
+    return layout.shown_surface.contains(surface_pixel) &&
+           !hidden_by_experiment_window(surface_pixel);
 }
 
 QString colour_name(QRgb colour) {
@@ -165,9 +184,9 @@ class ExpectedPicture {
     ExpectedPicture(const QImage& coordinates, const std::vector<DrawnCurve>& curves)
         : coordinates_(coordinates) {
         for (const DrawnCurve& drawn : curves) {
-            Curve curve{
-                drawn, curve_segments(drawn.at),
-                std::vector<bool>(std::size_t(shown_surface.width()) * shown_surface.height())};
+            Curve curve{drawn, curve_segments(drawn.at),
+                        std::vector<bool>(std::size_t(layout.shown_surface.width()) *
+                                          layout.shown_surface.height())};
             mark_reach(curve);
             curves_.push_back(std::move(curve));
         }
@@ -192,14 +211,14 @@ class ExpectedPicture {
     struct Curve {
         DrawnCurve drawn;
         std::vector<Segment> segments;
-        std::vector<bool> near; // over shown_surface: within the pen's reach
+        std::vector<bool> near; // over layout.shown_surface: within the pen's reach
     };
     static constexpr int in_sight_needed = 10; // so that a check of the curve means something
     static constexpr std::size_t no_curve = SIZE_MAX;
 
     static std::size_t index(QPoint surface_pixel) {
-        const QPoint p = surface_pixel - shown_surface.topLeft();
-        return std::size_t(p.y()) * shown_surface.width() + p.x();
+        const QPoint p = surface_pixel - layout.shown_surface.topLeft();
+        return std::size_t(p.y()) * layout.shown_surface.width() + p.x();
     }
 
     // A pixel of a thin line lies within half a pixel of it, one of a wide
@@ -214,7 +233,7 @@ class ExpectedPicture {
             const int margin = int(std::ceil(r));
             const QRect box =
                 QRect(s.from, s.to).normalized().adjusted(-margin, -margin, margin, margin) &
-                shown_surface;
+                layout.shown_surface;
             for (int y = box.top(); y <= box.bottom(); ++y)
                 for (int x = box.left(); x <= box.right(); ++x)
                     if (distance_to_segment(QPointF(x, y), s.from, s.to) <= r)
@@ -230,7 +249,7 @@ class ExpectedPicture {
     }
 
     QRgb on_screen(const QImage& image, QPoint surface_pixel) const {
-        return image.pixel(surface_on_screen + surface_pixel);
+        return image.pixel(layout.surface_on_screen + surface_pixel);
     }
 
     // The colour of the curve's own pixels over a pixel of the coordinate system.
@@ -250,8 +269,8 @@ class ExpectedPicture {
     void check_away_from_curves(const QImage& screen, QStringList& differences) const {
         int count = 0;
         QString first;
-        for (int y = shown_surface.top(); y <= shown_surface.bottom(); ++y)
-            for (int x = shown_surface.left(); x <= shown_surface.right(); ++x) {
+        for (int y = layout.shown_surface.top(); y <= layout.shown_surface.bottom(); ++y)
+            for (int x = layout.shown_surface.left(); x <= layout.shown_surface.right(); ++x) {
                 const QPoint p(x, y);
                 if (hidden_by_experiment_window(p) || near_a_curve(p))
                     continue;
@@ -333,12 +352,10 @@ class ExpectedPicture {
 // Waits until the screen shows the picture; the last difference if it never does.
 QString wait_for_picture(const ExpectedPicture& expected) {
     QString difference;
-    for (int attempt = 0; attempt < 100; ++attempt) {
+    wait_until([&] {
         difference = expected.mismatch(grab_screen());
-        if (difference.isEmpty())
-            return {};
-        QTest::qWait(50);
-    }
+        return difference.isEmpty();
+    });
     return difference;
 }
 
@@ -375,13 +392,19 @@ QByteArrayList settings_lines(const InstalledProgram& program) {
 }
 
 // Starts the program and waits for its coordinate system with the experiment
-// window in front of it; returns that picture.
+// window in front of it; returns that picture, a null image when the windows
+// do not stand at their places.
 QImage start_showing_coordinates(InstalledProgram& program) {
     program.start();
-    window_on_screen(plot_caption);
-    window_on_screen(experiment_caption);
+    const ManagedWindow plot = plot_window_at_start();
+    const ManagedWindow experiment = managed_window(experiment_caption);
+    if (plot.frame() != plot_frame_at_start || experiment.frame() != experiment_frame_at_start) {
+        qWarning() << "plot window" << plot.frame() << "experiment window" << experiment.frame();
+        return {};
+    }
+    layout = layout_of(plot.client, experiment);
     park_pointer();
-    return screen_when_drawn(surface_on_screen + QPoint(origin_x, origin_y), black);
+    return screen_when_drawn(layout.surface_on_screen + QPoint(origin_x, origin_y), black);
 }
 
 QImage screen_part(const QRect& rect) {
@@ -414,6 +437,7 @@ class KxexpExperimentOnXvfbTest : public QObject {
     void graph_fixes_a_curve_one_pixel_wide();
     void settings_file_keeps_the_texts_the_sliders_produced();
     void calculator_computes_and_escape_closes_only_it();
+    void activation_fills_the_start_point_fields_from_the_saved_texts();
 };
 
 void KxexpExperimentOnXvfbTest::initTestCase() {
@@ -439,12 +463,13 @@ void KxexpExperimentOnXvfbTest::ok_starts_the_experiment() {
     if (!settings.isEmpty())
         program.write_settings(settings);
     const QImage coordinates = start_showing_coordinates(program);
-    QCOMPARE(coordinates.pixel(surface_on_screen + QPoint(origin_x, origin_y)), black);
+    QVERIFY(!coordinates.isNull());
+    QCOMPARE(coordinates.pixel(layout.surface_on_screen + QPoint(origin_x, origin_y)), black);
     const std::vector<DrawnCurve> curve{temporary_curve(parameters, olive)};
     QVERIFY2(!ExpectedPicture(coordinates, curve).mismatch(coordinates).isEmpty(),
              "the curve is there before the start");
 
-    QVERIFY(click_at(ok_knopf));
+    QVERIFY(click_at(ok_knopf()));
     QVERIFY(park_pointer());
     VERIFY_PICTURE(coordinates, curve);
     QVERIFY(program.stop());
@@ -484,7 +509,8 @@ void KxexpExperimentOnXvfbTest::wheel_moves_a_slider_by_five_hundredths() {
     InstalledProgram program;
     program.write_settings(settings);
     const QImage coordinates = start_showing_coordinates(program);
-    QVERIFY(click_at(ok_knopf));
+    QVERIFY(!coordinates.isNull());
+    QVERIFY(click_at(ok_knopf()));
     QVERIFY(park_pointer());
     VERIFY_PICTURE(coordinates, {temporary_curve(before, olive)});
 
@@ -508,7 +534,8 @@ void KxexpExperimentOnXvfbTest::keys_move_the_focused_slider_by_one_hundredth() 
     InstalledProgram program;
     program.write_settings(parameter_settings({"1.0", "2.0", "1.0", "1.0"}));
     const QImage coordinates = start_showing_coordinates(program);
-    QVERIFY(click_at(ok_knopf));
+    QVERIFY(!coordinates.isNull());
+    QVERIFY(click_at(ok_knopf()));
     QVERIFY(wheel_at(on_slider(b_slider), true));
     QVERIFY(park_pointer());
     VERIFY_PICTURE(coordinates, {temporary_curve({100, 200, 105, 100}, olive)});
@@ -523,15 +550,16 @@ void KxexpExperimentOnXvfbTest::graph_fixes_curves_in_the_colour_cycle() {
     InstalledProgram program;
     program.write_settings(parameter_settings({"1.0", "2.0", "1.0", "1.0"}));
     const QImage coordinates = start_showing_coordinates(program);
+    QVERIFY(!coordinates.isNull());
     const QRgb cycle[] = {olive, navy, purple, teal};
     Positions now{100, 200, 100, 100};
-    QVERIFY(click_at(ok_knopf));
+    QVERIFY(click_at(ok_knopf()));
     QVERIFY(park_pointer());
     VERIFY_PICTURE(coordinates, {temporary_curve(now, olive)});
 
     std::vector<DrawnCurve> curves;
     for (int press = 0; press < 3; ++press) {
-        QVERIFY(click_at(kurven_knopf));
+        QVERIFY(click_at(kurven_knopf()));
         QVERIFY(park_pointer());
         curves.push_back(fixed_curve(now, cycle[press]));
         now.c += 1;
@@ -554,11 +582,12 @@ void KxexpExperimentOnXvfbTest::graph_fixes_a_curve_one_pixel_wide() {
     InstalledProgram program;
     program.write_settings(settings_with({{16, "3"}, {25, "2.0"}}));
     const QImage coordinates = start_showing_coordinates(program);
-    QVERIFY(click_at(ok_knopf));
+    QVERIFY(!coordinates.isNull());
+    QVERIFY(click_at(ok_knopf()));
     QVERIFY(park_pointer());
     VERIFY_PICTURE(coordinates, {temporary_curve({100, 200, 100, 100}, olive, 3)});
 
-    QVERIFY(click_at(kurven_knopf));
+    QVERIFY(click_at(kurven_knopf()));
     QVERIFY(wheel_at(on_slider(c_slider), false, 10));
     QVERIFY(park_pointer());
     VERIFY_PICTURE(coordinates, {fixed_curve({100, 200, 100, 100}, olive, 3),
@@ -568,15 +597,15 @@ void KxexpExperimentOnXvfbTest::graph_fixes_a_curve_one_pixel_wide() {
 
 void KxexpExperimentOnXvfbTest::settings_file_keeps_the_texts_the_sliders_produced() {
     InstalledProgram program;
-    start_showing_coordinates(program);
-    QVERIFY(click_at(ok_knopf));
+    QVERIFY(!start_showing_coordinates(program).isNull());
+    QVERIFY(click_at(ok_knopf()));
     QVERIFY(wheel_at(on_slider(k_slider), true, 2));
     QVERIFY(wheel_at(on_slider(b_slider), false));
-    QVERIFY(click_at(kurven_knopf));
-    QVERIFY(click_at(kurven_knopf));
+    QVERIFY(click_at(kurven_knopf()));
+    QVERIFY(click_at(kurven_knopf()));
 
     QVERIFY(key_in(plot_caption, "Escape"));
-    QTRY_VERIFY(window_shown(question_caption));
+    QTRY_VERIFY_WITH_TIMEOUT(window_shown(question_caption), patience_ms);
     QVERIFY(key_in(question_caption, "Return"));
     QVERIFY(program.wait_for_end());
     const QByteArrayList lines = settings_lines(program);
@@ -584,39 +613,71 @@ void KxexpExperimentOnXvfbTest::settings_file_keeps_the_texts_the_sliders_produc
     QCOMPARE(lines.mid(23, 4), QByteArrayList({"1.1", "1", "0.95", "1.02"}));
 }
 
-// knopf14 at left 360 of the tool bar opens the calculator at the plot
-// window's left + 500, top + 80; its result field is 121 x 21 at (112, 51).
+// knopf14 at left 360 of the tool bar opens the calculator; its result field
+// is 121 x 21 at (112, 51).
 void KxexpExperimentOnXvfbTest::calculator_computes_and_escape_closes_only_it() {
     InstalledProgram program;
-    start_showing_coordinates(program);
+    QVERIFY(!start_showing_coordinates(program).isNull());
     const QRect plot = window_on_screen(plot_caption);
     QVERIFY(!window_shown(calculator_caption));
     QVERIFY(click_at(tool_button(plot, 360)));
-    QTRY_VERIFY(window_shown(calculator_caption));
-    const QRect calculator = window_on_screen(calculator_caption);
-    QCOMPARE(calculator, QRect(646, 175, 292, 116));
+    QTRY_VERIFY_WITH_TIMEOUT(window_shown(calculator_caption), patience_ms);
+    // at the plot window's frame left + 500, top + 80; client 292 x 116
+    const ManagedWindow calculator_window = managed_window(calculator_caption);
+    QCOMPARE(calculator_window.frame().topLeft(), QPoint(646, 175));
+    QCOMPARE(calculator_window.client.size(), QSize(292, 116));
+    const QRect calculator = calculator_window.client;
     const QRect result_field(calculator.topLeft() + QPoint(112, 51), QSize(121, 21));
-    QTRY_VERIFY(has_colour(screen_part(result_field), black)); // the text "0"
+    QTRY_VERIFY_WITH_TIMEOUT(has_colour(screen_part(result_field), black),
+                             patience_ms); // the text "0"
     const QImage zero = screen_part(result_field);
 
     QVERIFY(key_in(calculator_caption, "ctrl+a"));
     QVERIFY(type_in(calculator_caption, "1/3"));
     QVERIFY(key_in(calculator_caption, "Return"));
-    QTRY_VERIFY(screen_part(result_field) != zero);
+    QTRY_VERIFY_WITH_TIMEOUT(screen_part(result_field) != zero, patience_ms);
     // sin(180) in degrees gives 0: the first picture of the field comes back
     QVERIFY(key_in(calculator_caption, "ctrl+a"));
     QVERIFY(type_in(calculator_caption, "sin(180)"));
     QVERIFY(key_in(calculator_caption, "Return"));
-    QTRY_VERIFY(screen_part(result_field) == zero);
+    QTRY_VERIFY_WITH_TIMEOUT(screen_part(result_field) == zero, patience_ms);
 
     QVERIFY(key_in(calculator_caption, "Escape"));
-    QTRY_VERIFY(!window_shown(calculator_caption));
+    QTRY_VERIFY_WITH_TIMEOUT(!window_shown(calculator_caption), patience_ms);
     // No question is open: the plot window still takes a click and opens the calculator again.
     QVERIFY(click_at(tool_button(plot, 360)));
-    QTRY_VERIFY(window_shown(calculator_caption));
+    QTRY_VERIFY_WITH_TIMEOUT(window_shown(calculator_caption), patience_ms);
     QVERIFY(!window_shown(question_caption));
     QVERIFY(program.running());
     QVERIFY(program.stop());
+}
+
+// The window manager activates the experiment window when it shows, and
+// again here as a click on its frame would; the start-point fields then show
+// the texts of lines 36 and 37. The activation of the plot window afterwards
+// stores the fields' texts again, so the settings file written at the end
+// holds what the fields showed.
+void KxexpExperimentOnXvfbTest::activation_fills_the_start_point_fields_from_the_saved_texts() {
+    const QByteArrayList saved[] = {{"3.5", "0.5"}, {"-2.25", "0.25"}};
+    QImage pictures[2];
+    for (int start = 0; start < 2; ++start) {
+        InstalledProgram program;
+        program.write_settings(settings_with({{36, saved[start][0]}, {37, saved[start][1]}}));
+        QVERIFY(!start_showing_coordinates(program).isNull());
+        QVERIFY(activate(experiment_caption));
+        QVERIFY(activate(plot_caption)); // no text cursor in the fields
+        QVERIFY(park_pointer());
+        // s_x0 and s_schritt, 90 x 19 at (388, 8) and (388, 29)
+        const QRect fields(in_experiment({388, 8}), QSize(90, 40));
+        pictures[start] = stable_screen([](const QImage&) { return true; }).copy(fields);
+
+        QVERIFY(key_in(plot_caption, "Escape"));
+        QTRY_VERIFY_WITH_TIMEOUT(window_shown(question_caption), patience_ms);
+        QVERIFY(key_in(question_caption, "Return"));
+        QVERIFY(program.wait_for_end());
+        QCOMPARE(settings_lines(program).mid(35, 2), saved[start]);
+    }
+    QVERIFY(pictures[0] != pictures[1]);
 }
 
 QTEST_MAIN(KxexpExperimentOnXvfbTest)

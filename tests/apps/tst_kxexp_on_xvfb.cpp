@@ -1,6 +1,7 @@
-// Starts the real kxexp on the X server of DISPLAY (a 1024 x 768 Xvfb) and
-// checks its window and picture from outside: xwininfo for the geometry, a
-// grab of the root window for the pixels.
+// Starts the real kxexp on the X server of DISPLAY (a 1024 x 768 Xvfb under
+// openbox) and checks its windows and picture from outside: the window
+// manager's client list and frames for the geometry, a grab of the root
+// window for the pixels.
 
 #include "xvfb_support.h"
 
@@ -25,21 +26,25 @@ void KxexpOnXvfbTest::initTestCase() {
 void KxexpOnXvfbTest::standard_view_without_settings_file() {
     InstalledProgram program;
     program.start();
-    const QRect window = window_on_screen(plot_caption);
-    QCOMPARE(window, QRect(146, 95, 732, 578));
+    const ManagedWindow plot = plot_window_at_start();
+    QCOMPARE(plot.frame(), plot_frame_at_start);
+    // The experiment window floats with its frame at (268, 532) in front.
+    QCOMPARE(frame_on_screen(" Experiment mit Exponentialfunktionen").topLeft(), QPoint(268, 532));
 
-    // The plot box sits at (4, 38) in the window and shows the surface from
-    // column 292 (the right end) and row 0. Surface 1000 x 635: origin (500, 317).
-    const QPoint box = window.topLeft() + QPoint(4, 38) - QPoint(292, 0);
+    // Surface 1000 x 635: origin (500, 317).
+    const QPoint box = surface_at_start(plot.client);
+    const int left_column = plot.client.left() + 4 - box.x();
     const QImage screen = screen_when_drawn(box + QPoint(500, 317), black);
-    // y-axis down to the experiment window, which floats at (268, 532)
+    // y-axis down to the experiment window
     QVERIFY(column_is(screen, box.x() + 500, box.y() + 11, 531, black));
-    QVERIFY(row_is(screen, box.y() + 317, box.x() + 292, box.x() + 999 - 10, black)); // x-axis
-    // ticks: x = 1 at column 560, x = -1 at 439, y = 1 at row 253, y = -1 at 380
+    QVERIFY(row_is(screen, box.y() + 317, box.x() + left_column, box.x() + 999 - 10,
+                   black)); // x-axis
+    // ticks: x = 1 at column 560, x = -1 at 439, y = 1 at row 253, y = 2 at 190
     for (int column : {560, 439})
         QVERIFY(column_is(screen, box.x() + column, box.y() + 317, box.y() + 321, black));
     QCOMPARE(screen.pixel(box.x() + 561, box.y() + 320), white);
-    for (int row : {253, 380})
+    // (y = -1 at row 380 lies under the experiment window)
+    for (int row : {253, 190})
         QVERIFY(row_is(screen, box.y() + row, box.x() + 496, box.x() + 500, black));
     // grid dots in gray at the grid points off the axes
     QCOMPARE(screen.pixel(box.x() + 560, box.y() + 253), gray);
@@ -63,11 +68,12 @@ void KxexpOnXvfbTest::view_from_a_settings_file() {
         "1.000\r\n1.000\r\nEIN\r\n1\r\n";
     program.write_settings(lines);
     program.start();
-    const QRect window = window_on_screen(plot_caption);
-    QCOMPARE(window, QRect(146, 95, 732, 578));
-    const QPoint box = window.topLeft() + QPoint(4, 38) - QPoint(292, 0);
+    const ManagedWindow plot = plot_window_at_start();
+    QCOMPARE(plot.frame(), plot_frame_at_start);
+    const QPoint box = surface_at_start(plot.client);
+    const int left_column = plot.client.left() + 4 - box.x();
     const QImage screen = screen_when_drawn(box + QPoint(300, 571), black);
-    QVERIFY(row_is(screen, box.y() + 571, box.x() + 292, box.x() + 980, black)); // x-axis
+    QVERIFY(row_is(screen, box.y() + 571, box.x() + left_column, box.x() + 980, black)); // x-axis
     // silver grid line at x = 5: column trunc(-199 + 5 * 100) = 301, above the axis
     QCOMPARE(screen.pixel(box.x() + 301, box.y() + 100), qRgb(192, 192, 192));
     QCOMPARE(screen.pixel(box.x() + 350, box.y() + 100), white);
@@ -83,8 +89,8 @@ void KxexpOnXvfbTest::view_from_a_settings_file() {
 void KxexpOnXvfbTest::zoom_and_standard_view_change_the_picture() {
     InstalledProgram program;
     program.start();
-    const QRect window = window_on_screen(plot_caption);
-    const QPoint box = window.topLeft() + QPoint(4, 38) - QPoint(292, 0);
+    const QRect window = plot_window_at_start().client;
+    const QPoint box = surface_at_start(window);
     screen_when_drawn(box + QPoint(500, 317), black);
     // zoom out: x from -16.4 to 16.4, ticks every 2.5: x = 2.5 at column trunc(2.5 * 1000 / 32.8 +
     // 500) = 576
@@ -102,25 +108,29 @@ void KxexpOnXvfbTest::zoom_and_standard_view_change_the_picture() {
     QVERIFY(program.stop());
 }
 
+// The window manager gives the new box the focus, so a key closes it without
+// any help from outside; the plot window gets the focus back.
 void KxexpOnXvfbTest::about_box_opens_and_closes() {
     InstalledProgram program;
     program.start();
-    const QRect window = window_on_screen(plot_caption);
+    const QRect window = plot_window_at_start().client;
     QVERIFY(!window_shown(" Info"));
     QVERIFY(click_at(tool_button(window, 506, 38)));
-    QTRY_VERIFY(window_shown(" Info"));
-    QVERIFY(key_in(" Info", "space"));
-    QTRY_VERIFY(!window_shown(" Info"));
+    QVERIFY(wait_until([] { return window_shown(" Info"); }));
+    QVERIFY(wait_until([] { return window_active(" Info"); }));
+    QVERIFY(xdotool({"key", "space"}));
+    QVERIFY(wait_until([] { return !window_shown(" Info"); }));
+    QVERIFY(wait_until([] { return window_active(plot_caption); }));
     QVERIFY(program.stop());
 }
 
 void KxexpOnXvfbTest::escape_and_enter_end_the_program() {
     InstalledProgram program;
     program.start();
-    window_on_screen(plot_caption);
+    plot_window_at_start();
     QVERIFY(key_in(plot_caption, "Escape"));
     const QString question = " Programmende Kalix Exponentialfunktion";
-    QTRY_VERIFY(window_shown(question));
+    QVERIFY(wait_until([&] { return window_shown(question); }));
     QVERIFY(key_in(question, "Return"));
     QVERIFY(program.wait_for_end());
     QFile settings(program.settings_file());

@@ -36,6 +36,16 @@ bool window_manager_running() {
            !xprop.readAllStandardOutput().contains("not found");
 }
 
+// Without a window manager there is no client list: the window is found by
+// its caption among the mapped windows.
+bool unmanaged_window_shown(const QString& caption) {
+    return wait_until([&] {
+        return !tool_output("xdotool", {"search", "--onlyvisible", "--name",
+                                        "^" + QRegularExpression::escape(caption) + "$"})
+                    .isEmpty();
+    });
+}
+
 } // namespace
 
 class SettingsWithoutWindowManagerTest : public QObject {
@@ -57,7 +67,7 @@ void SettingsWithoutWindowManagerTest::start_texts_survive_an_end_before_any_act
     InstalledProgram program;
     program.write_settings(settings_with_start_texts("-3.5", "0.5"));
     program.start();
-    QVERIFY(!window_on_screen(experiment_caption).isEmpty());
+    QVERIFY(unmanaged_window_shown(experiment_caption));
     QVERIFY(program.stop());
     const QByteArrayList lines = file_bytes(program.settings_file()).split('\n');
     QCOMPARE(lines.size(), 39);
@@ -83,7 +93,7 @@ void SettingsWithoutWindowManagerTest::file_size_limit_zero_keeps_the_old_file()
     program.start();
     QCOMPARE(setrlimit(RLIMIT_FSIZE, &previous), 0);
 
-    QVERIFY(!window_on_screen(experiment_caption).isEmpty());
+    QVERIFY(unmanaged_window_shown(experiment_caption));
     QVERIFY(program.stop());
     QCOMPARE(file_bytes(program.settings_file()), old);
 }

@@ -212,10 +212,13 @@ void TForm1::mouseReleaseEvent(QMouseEvent* event) {
         info();
 }
 
+// The box takes the focus, so that a key closes it; a window manager does
+// not give a new frameless tool window the focus by itself.
 void TForm1::info() {
     ToolWindow* about = tool_window(WindowId::About);
     about->show();
     about->raise();
+    about->activateWindow();
     release(ToolRole::Info);
 }
 

@@ -3,6 +3,7 @@
 #include "platform/controls/termination.h"
 #include "workbench/os_version.h"
 #include "workbench/settings_paths.h"
+#include "workbench/ui/desktop_identity.h"
 #include "workbench/ui/tool_window.h"
 
 #include <QApplication>
@@ -54,10 +55,14 @@ StartContext machine_start_context(const QStringList& arguments) {
     return context;
 }
 
-int run_program(const ProgramDescription& program, int argc, char** argv) {
+int run_program(const ProgramDescription& program, const QString& desktop_id, int argc,
+                char** argv) {
     ignore_file_size_signal();
     QApplication app(argc, argv);
+    // The application name is the class of the windows (X11 WM_CLASS), which
+    // the desktop entry names as StartupWMClass.
     QCoreApplication::setApplicationName(program.name);
+    apply_desktop_identity(desktop_id);
     if (!library_matches(program.precision)) {
         std::fprintf(stderr, "%s: mit der falschen Zahlengenauigkeit gebaut\n",
                      qPrintable(program.name));

@@ -30,7 +30,8 @@ class RunningProgram {
 // directory and the user's configuration directory.
 StartContext machine_start_context(const QStringList& arguments);
 
-// main() of each program.
-int run_program(const ProgramDescription& program, int argc, char** argv);
+// main() of each program; desktop_id names its desktop entry and icon.
+int run_program(const ProgramDescription& program, const QString& desktop_id, int argc,
+                char** argv);
 
 } // namespace kx
