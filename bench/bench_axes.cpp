@@ -2,6 +2,7 @@
 // visible part of a maximised window to the plot box, beside a plain fill of
 // the whole surface as the reference.
 
+#include "apps/kxexp/kxexp_program.h"
 #include "workbench/axes.h"
 
 #include <QGuiApplication>
@@ -20,7 +21,7 @@ const QPoint scroll(surface_width - box_width, 0);
 
 kx::WorkbenchState standard_state(int grid_style) {
     kx::WorkbenchState state;
-    kx::init_workbench_state(state);
+    kx::init_workbench_state(kx::kxexp_program(), state);
     state.grid_style = grid_style;
     state.plot.surface.emplace(surface_width, surface_height);
     return state;

@@ -13,6 +13,7 @@
 #include "apps/kxexp/kxexp_curve.h"
 #include "apps/kxexp/kxexp_experiment_window.h"
 #include "apps/kxexp/kxexp_program.h"
+#include "apps/kxexp/kxexp_state.h"
 #include "workbench/axes.h"
 #include "workbench/surface.h"
 #include "workbench/ui/paint_box.h"
@@ -66,18 +67,18 @@ void set_parameters(kx::ExperimentState& e) {
 struct Surface {
     kx::WorkbenchState state;
     Surface() {
-        kx::init_workbench_state(state);
+        kx::init_workbench_state(kx::kxexp_program(), state);
         state.plot.surface.emplace(screen.width() - 24, screen.height() - 133);
         kx::koordinaten_zeichnen(state);
-        kx::prepare_sampling(state.experiment, state.view);
-        set_parameters(state.experiment);
+        kx::prepare_sampling(kxexp_state(state).experiment, state.view);
+        set_parameters(kxexp_state(state).experiment);
         kx::replace_temporary_curve(state);
     }
 };
 
 void curve_step(benchmark::State& bench) {
     Surface s;
-    kx::ExperimentState& e = s.state.experiment;
+    kx::ExperimentState& e = kxexp_state(s.state).experiment;
     int step = 0;
     for (auto _ : bench) {
         e.c = 1 + (step++ % 100) / kx::Real(100);
@@ -90,7 +91,7 @@ void reference(benchmark::State& bench) {
     Surface s;
     kx::Canvas& canvas = *s.state.plot.surface;
     const kx::PlotSurface& plot = s.state.plot;
-    const kx::ExperimentState& e = s.state.experiment;
+    const kx::ExperimentState& e = kxexp_state(s.state).experiment;
     std::array<long double, kx::sample_count> ys{};
     canvas.pen = {qRgb(128, 128, 0), 1, kx::PenStyle::Solid, kx::PenMode::NotXor};
     const auto polyline = [&] {

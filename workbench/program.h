@@ -5,10 +5,12 @@
 
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <vector>
 
 namespace kx {
 
+struct ProgramState;
 struct SettingsLayout;
 struct WindowDefinition;
 struct WorkbenchState;
@@ -73,7 +75,12 @@ struct ProgramDescription {
     QString quit_line2;
 
     QString settings_file_name; // "KXEXP.INI"
+    // The settings lines with their defaults, and the values of the fields
+    // the file does not keep, set at every start.
     const SettingsLayout* settings = nullptr;
+    void (*set_start_values)(WorkbenchState& state) = nullptr;
+    // The program's own part of the state, if it has one.
+    std::unique_ptr<ProgramState> (*make_program_state)() = nullptr;
 };
 
 // The record's entry of a role, nullptr when the program has none.

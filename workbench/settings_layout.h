@@ -1,7 +1,8 @@
 #pragma once
 // The lines of a settings file as one table that both the reader and the
 // writer follow: per line the state field, how many characters the reader
-// takes, what it accepts and what it falls back on.
+// takes, what it accepts and its default: the program starts with it and a
+// line that is missing or not accepted falls back on it.
 
 #include "workbench/accepted_range.h"
 #include "workbench/state.h"
@@ -37,7 +38,7 @@ struct FixedPointLine {
     StateField<Real> field;
     int chars_read;
     AcceptedRange accepted;
-    long double fallback;
+    long double default_value;
 };
 
 // A whole number written in plain decimal.
@@ -45,14 +46,14 @@ struct WholeNumberLine {
     StateField<int> field;
     int chars_read;
     AcceptedRange accepted;
-    int fallback;
+    int default_value;
 };
 
 // "EIN" for true, "AUS" for false, compared case-sensitively.
 struct OnOffLine {
     StateField<bool> field;
     int chars_read;
-    bool fallback;
+    bool default_value;
 };
 
 // The saved text of an entry field: accepted when its first chars_read
@@ -61,7 +62,7 @@ struct FieldTextLine {
     StateField<Text> field;
     int chars_read;
     AcceptedRange accepted;
-    std::string_view fallback;
+    std::string_view default_value;
 };
 
 struct SettingsLine {

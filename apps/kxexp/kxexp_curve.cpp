@@ -121,7 +121,7 @@ void draw_curve_segments(Canvas& canvas, const PlotSurface& plot, const Experime
 }
 
 void erase_temporary_curve(WorkbenchState& state) {
-    ExperimentState& e = state.experiment;
+    ExperimentState& e = kxexp_state(state).experiment;
     if (!e.curve_shown || !state.plot.surface)
         return;
     draw_curve_segments(*state.plot.surface, state.plot, e,
@@ -130,7 +130,7 @@ void erase_temporary_curve(WorkbenchState& state) {
 }
 
 void replace_temporary_curve(WorkbenchState& state) {
-    ExperimentState& e = state.experiment;
+    ExperimentState& e = kxexp_state(state).experiment;
     if (!state.plot.surface)
         return;
     erase_temporary_curve(state);
@@ -143,7 +143,7 @@ void replace_temporary_curve(WorkbenchState& state) {
 }
 
 void fix_curve(WorkbenchState& state) {
-    ExperimentState& e = state.experiment;
+    ExperimentState& e = kxexp_state(state).experiment;
     if (!e.curve_shown || !state.plot.surface)
         return;
     draw_curve_segments(*state.plot.surface, state.plot, e,

@@ -3,6 +3,7 @@
 
 #include "apps/kxexp/kxexp_curve.h"
 #include "apps/kxexp/kxexp_experiment_window.h"
+#include "apps/kxexp/kxexp_field_rules.h"
 #include "workbench/cp1252.h"
 #include "workbench/number_text.h"
 #include "workbench/ui/plot_window.h"
@@ -37,10 +38,10 @@ void TForm7::slider_change(int row) {
     if (state_.line_in_progress)
         return;
     const ParameterRow& p = parameter_rows()[row];
-    Real& value = state_.experiment.*p.value;
+    Real& value = own_state_.experiment.*p.value;
     value = slider_value(rows_[row].slider->value());
     rows_[row].edit->setText(from_cp1252(parameter_text(value)));
-    state_.*p.saved_text = saved_field_text(to_cp1252(rows_[row].edit->text()));
+    own_state_.*p.saved_text = saved_field_text(to_cp1252(rows_[row].edit->text()));
     graph_darstellen();
 }
 
@@ -53,7 +54,7 @@ void TForm7::pruefe_parameter(int row) {
     const FieldCheck check = check_field(*p.rule, to_cp1252(edit->text()));
     if (check.text != to_cp1252(edit->text()))
         edit->setText(from_cp1252(check.text));
-    Real& value = state_.experiment.*p.value;
+    Real& value = own_state_.experiment.*p.value;
     value = to_number(check.text).value_or(0);
     rows_[row].slider->setValue(slider_position(value));
 }

@@ -18,12 +18,12 @@ namespace kx {
 // clearing the drawing, so a temporary curve on the surface always belongs
 // to the current band.
 void TForm7::ok_knopfClick() {
-    ExperimentState& e = state_.experiment;
+    ExperimentState& e = own_state_.experiment;
     e.running = true;
     prepare_sampling(e, state_.view);
     read_start_fields();
     if (state_.mode.dynamic_point) {
-        plot_.fuss_anzeige(state_.x0_mode ? "Stelle x0 anklicken" : "Wert y0 anklicken", 1);
+        plot_.fuss_anzeige(own_state_.x0_mode ? "Stelle x0 anklicken" : "Wert y0 anklicken", 1);
         e.exact_values = genau_knopf_->isChecked();
     }
     set_parameter_controls(true);
@@ -34,7 +34,7 @@ void TForm7::ok_knopfClick() {
 // before the old curve is erased; the new marker and box come after the new
 // curve, so restoring a box never brings back or wipes curve pixels.
 void TForm7::graph_darstellen() {
-    ExperimentState& e = state_.experiment;
+    ExperimentState& e = own_state_.experiment;
     if (!e.running)
         return;
     read_start_fields();
@@ -55,7 +55,7 @@ void TForm7::graph_darstellen() {
 // The fixed curve stays; the next temporary curve, for c moved by one
 // hundredth, appears beside it in the next colour.
 void TForm7::kurve_zeichnen() {
-    ExperimentState& e = state_.experiment;
+    ExperimentState& e = own_state_.experiment;
     if (!e.curve_shown)
         return;
     if (e.marker_shown && live_marker())

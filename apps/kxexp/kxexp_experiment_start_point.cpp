@@ -41,8 +41,8 @@ Real read_field(QLineEdit* field, Text& saved_text, std::string_view repair) {
 
 void TForm7::read_start_fields() {
     state_.mode.dynamic_point = dyn_punkt_->isChecked();
-    state_.experiment.x0 = read_field(s_x0_, state_.x0_text, "2.0");
-    state_.experiment.step = read_field(s_schritt_, state_.step_text, "0.0");
+    own_state_.experiment.x0 = read_field(s_x0_, own_state_.x0_text, "2.0");
+    own_state_.experiment.step = read_field(s_schritt_, own_state_.step_text, "0.0");
 }
 
 void TForm7::set_start_group_enabled(bool enabled) {
@@ -55,22 +55,22 @@ void TForm7::set_start_group_enabled(bool enabled) {
 void TForm7::marker_mode_on() {
     set_start_group_enabled(true);
     state_.mode.dynamic_point = true;
-    state_.experiment.running = false;
+    own_state_.experiment.running = false;
 }
 
 // The experiment stops; the temporary curve stays drawn.
 void TForm7::marker_mode_off() {
     set_start_group_enabled(false);
-    if (state_.experiment.marker_shown && state_.x0_mode)
-        update_marker(true, false, state_.experiment.marker_x, state_.experiment.marker_y);
+    if (own_state_.experiment.marker_shown && own_state_.x0_mode)
+        update_marker(true, false, own_state_.experiment.marker_x, own_state_.experiment.marker_y);
     plot_.show_surface();
     state_.mode.dynamic_point = false;
-    state_.experiment.running = false;
+    own_state_.experiment.running = false;
 }
 
 // The marker with its value box is drawn on the curve only in x0 mode.
 bool TForm7::live_marker() const {
-    return state_.mode.dynamic_point && state_.x0_mode;
+    return state_.mode.dynamic_point && own_state_.x0_mode;
 }
 
 // Removes the live marker with its value box and draws it at (x, y). The

@@ -1,4 +1,5 @@
 #include "apps/kxexp/kxexp_experiment_window.h"
+#include "apps/kxexp/kxexp_field_rules.h"
 
 #include "apps/kxexp/kxexp_curve.h"
 #include "platform/controls/speed_button.h"
@@ -67,7 +68,8 @@ QIcon ok_icon() {
 } // namespace
 
 TForm7::TForm7(const WindowDefinition& definition, WorkbenchState& state, TForm1& plot_window)
-    : ExperimentWindow(definition, &plot_window), state_(state), plot_(plot_window) {
+    : ExperimentWindow(definition, &plot_window), state_(state), own_state_(kxexp_state(state)),
+      plot_(plot_window) {
     setFont(window_font(false));
     describe_control(this, definition.caption.trimmed(), "Darstellung von Exponentialfunktionen");
     set_help_context(this, window_help_context);
@@ -249,11 +251,11 @@ void TForm7::create_status_bar() {
 }
 
 void TForm7::init() {
-    ExperimentState& e = state_.experiment;
+    ExperimentState& e = own_state_.experiment;
     e.running = false;
     e.curve_shown = false;
     e.marker_shown = false;
-    state_.x0_mode = true;
+    own_state_.x0_mode = true;
     state_.mode.dynamic_point = false;
 }
 
@@ -267,9 +269,9 @@ void TForm7::form_show() {
     for (SpeedButton* button : {ok_knopf_, kurven_knopf_, punkt_knopf_, loesch_knopf_})
         button->set_flat(false);
     state_.curve_colour = palette16(state_.curve_colour_index);
-    ExperimentState& e = state_.experiment;
+    ExperimentState& e = own_state_.experiment;
     for (const ParameterRow& p : parameter_rows())
-        e.*p.value = saved_parameter(state_.*p.saved_text, p.fallback);
+        e.*p.value = saved_parameter(own_state_.*p.saved_text, p.fallback);
     for (int row = 0; row < parameter_count; ++row)
         rows_[row].edit->setText(from_cp1252(parameter_text(e.*parameter_rows()[row].value)));
     // A position that differs runs the slider's change handling.
@@ -277,8 +279,8 @@ void TForm7::form_show() {
         rows_[row].slider->setValue(slider_position(e.*parameter_rows()[row].value));
     // The start fields show their saved texts from the start on, so that a
     // run that ends before the window was ever active keeps them.
-    s_x0_->setText(from_cp1252(state_.x0_text));
-    s_schritt_->setText(from_cp1252(state_.step_text));
+    s_x0_->setText(from_cp1252(own_state_.x0_text));
+    s_schritt_->setText(from_cp1252(own_state_.step_text));
     genau_knopf_->setChecked(e.exact_values);
     dyn_punkt_->setChecked(state_.mode.dynamic_point);
     if (state_.mode.dynamic_point)
@@ -290,15 +292,15 @@ void TForm7::form_show() {
 
 void TForm7::aktiv() {
     plot_.end_active_mode();
-    s_x0_->setText(from_cp1252(state_.x0_text));
-    s_schritt_->setText(from_cp1252(state_.step_text));
-    prepare_sampling(state_.experiment, state_.view);
+    s_x0_->setText(from_cp1252(own_state_.x0_text));
+    s_schritt_->setText(from_cp1252(own_state_.step_text));
+    prepare_sampling(own_state_.experiment, state_.view);
     state_.curve_colour = palette16(state_.curve_colour_index);
-    (state_.x0_mode ? x_achse_ : y_achse_)->setChecked(true);
+    (own_state_.x0_mode ? x_achse_ : y_achse_)->setChecked(true);
     describe_control(s_x0_, s_x0_->accessibleName(),
-                     state_.x0_mode ? "Startstelle x0" : "Startwert y0");
-    label5_->setText(state_.x0_mode ? "Stelle x0:" : "Wert y0:");
-    set_parameter_controls(state_.experiment.running);
+                     own_state_.x0_mode ? "Startstelle x0" : "Startwert y0");
+    label5_->setText(own_state_.x0_mode ? "Stelle x0:" : "Wert y0:");
+    set_parameter_controls(own_state_.experiment.running);
 }
 
 void TForm7::inaktiv() {
@@ -325,14 +327,14 @@ void TForm7::set_parameter_controls(bool enabled) {
 
 void TForm7::store_input_texts() {
     for (int row = 0; row < parameter_count; ++row)
-        state_.*parameter_rows()[row].saved_text =
+        own_state_.*parameter_rows()[row].saved_text =
             saved_field_text(to_cp1252(rows_[row].edit->text()));
-    state_.x0_text = saved_field_text(to_cp1252(s_x0_->text()));
-    state_.step_text = saved_field_text(to_cp1252(s_schritt_->text()));
+    own_state_.x0_text = saved_field_text(to_cp1252(s_x0_->text()));
+    own_state_.step_text = saved_field_text(to_cp1252(s_schritt_->text()));
 }
 
 void TForm7::reset_after_clearing() {
-    ExperimentState& e = state_.experiment;
+    ExperimentState& e = own_state_.experiment;
     e.running = false;
     e.curve_shown = false;
     e.marker_shown = false;

@@ -5,6 +5,7 @@
 // and the status bar with the current term.
 
 #include "apps/kxexp/kxexp_experiment_parameters.h"
+#include "apps/kxexp/kxexp_state.h"
 #include "platform/controls/wheel.h"
 #include "workbench/ui/experiment_window.h"
 
@@ -99,6 +100,7 @@ class TForm7 : public ExperimentWindow {
     bool live_marker() const;
 
     WorkbenchState& state_;
+    KxexpState& own_state_; // kxexp's part of state_
     TForm1& plot_;
     std::array<RowControls, parameter_count> rows_{};
     QLineEdit* s_x0_ = nullptr;

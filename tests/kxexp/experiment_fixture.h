@@ -17,7 +17,7 @@ struct ExperimentFixture {
 
     kx::TForm1& plot() { return program->plot_window(); }
     kx::WorkbenchState& state() { return program->state(); }
-    kx::ExperimentState& experiment() { return program->state().experiment; }
+    kx::ExperimentState& experiment() { return kxexp_state(program->state()).experiment; }
     kx::TForm7& window() { return *qobject_cast<kx::TForm7*>(program->window("TForm7")); }
 
     // The window becomes the one with the keyboard, as a click into it makes

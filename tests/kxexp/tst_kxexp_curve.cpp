@@ -3,7 +3,9 @@
 // colour cycle and the term text.
 
 #include "apps/kxexp/kxexp_curve.h"
+#include "apps/kxexp/kxexp_program.h"
 #include "workbench/palette.h"
+#include "workbench/views.h"
 
 #include <QtTest>
 #include <cmath>
@@ -31,19 +33,20 @@ struct TinySurface {
     WorkbenchState state;
 
     TinySurface() {
+        init_workbench_state(kxexp_program(), state);
         state.plot.surface.emplace(30, 8);
         state.plot.ppu_x = 1;
         state.plot.ppu_y = 1;
         state.plot.origin_x = 0;
         state.plot.origin_y = 5;
         state.view.xmin = 0;
-        state.experiment.sample_step = 0.0625L;
-        state.experiment.clip_low = -25;
-        state.experiment.clip_high = 25;
+        kxexp_state(state).experiment.sample_step = 0.0625L;
+        kxexp_state(state).experiment.clip_low = -25;
+        kxexp_state(state).experiment.clip_high = 25;
         state.curve_colour = qRgb(255, 0, 0);
     }
     Canvas& canvas() { return *state.plot.surface; }
-    ExperimentState& e() { return state.experiment; }
+    ExperimentState& e() { return kxexp_state(state).experiment; }
     void set(Real k, Real a, Real b, Real c) {
         e().k = k;
         e().a = a;
@@ -234,9 +237,9 @@ void CurveTest::flat_curves_are_k_everywhere() {
 
 void CurveTest::sampling_of_the_standard_view() {
     ExperimentState e = parameters(1, 2, 1, 0);
-    prepare_sampling(e, ViewRange{});
+    prepare_sampling(e, standard_view());
     QCOMPARE(e.sample_step, (8.2L - -8.2L) / 419);
-    sample_curve(e, ViewRange{}.xmin, e.sample_step);
+    sample_curve(e, standard_view().xmin, e.sample_step);
     QCOMPARE(e.sample_x[0], -8.2L);
     QVERIFY(std::fabs(e.sample_x[419] - 8.2L) < 1e-15L);
     QCOMPARE(e.sample_y[0], kx::real_power(2, -8.2L).value);
@@ -268,7 +271,7 @@ void CurveTest::clip_band_of_the_view() {
     QFETCH(double, ymax);
     QFETCH(double, low);
     QFETCH(double, high);
-    ViewRange view;
+    ViewRange view = standard_view();
     view.ymin = ymin;
     view.ymax = ymax;
     ExperimentState e;
@@ -290,7 +293,7 @@ void CurveTest::curve_is_cut_at_the_last_segment_inside_the_band() {
 
 void CurveTest::upper_bound_zero_leaves_out_positive_ends() {
     ExperimentState e = parameters(1, 1, 1, 0);
-    ViewRange view;
+    ViewRange view = standard_view();
     view.ymax = 0;
     prepare_sampling(e, view);
     sample_curve(e, view.xmin, e.sample_step);

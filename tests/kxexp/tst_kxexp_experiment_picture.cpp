@@ -147,8 +147,8 @@ void ExperimentPictureTest::redraw_places_the_marker_point() {
     QCOMPARE(e.marker_y, exp_value(e, 1.5L));
     QCOMPARE(e.prev_marker_x, e.marker_x);
     QCOMPARE(e.prev_marker_y, e.marker_y);
-    QCOMPARE(f.state().x0_text, std::string("1.5"));
-    QCOMPARE(f.state().step_text, std::string("0.5"));
+    QCOMPARE(kxexp_state(f.state()).x0_text, std::string("1.5"));
+    QCOMPARE(kxexp_state(f.state()).step_text, std::string("0.5"));
     QVERIFY(!f.state().mode.dynamic_point);
 }
 
@@ -164,7 +164,7 @@ void ExperimentPictureTest::start_field_that_is_no_number_is_read_as_2() {
     QCOMPARE(s_x0->text(), QString("2.0"));
     QCOMPARE(double(f.experiment().x0), 2.0);
     QCOMPARE(double(f.experiment().marker_x), 2.0);
-    QCOMPARE(f.state().x0_text, std::string("2.0"));
+    QCOMPARE(kxexp_state(f.state()).x0_text, std::string("2.0"));
     QCOMPARE(s_schritt->text(), QString("0.0"));
     QCOMPARE(double(f.experiment().step), 0.0);
 }
@@ -284,7 +284,7 @@ void ExperimentPictureTest::view_change_reapplies_the_k_slider() {
     QVERIFY(f.window().isEnabled());
     QCOMPARE(double(f.experiment().k), -2.5);
     QCOMPARE(f.window().edit(k_row)->text(), QString("-2.5"));
-    QCOMPARE(f.state().k_text, std::string("-2.5"));
+    QCOMPARE(kxexp_state(f.state()).k_text, std::string("-2.5"));
     QVERIFY(!f.experiment().running);
     QCOMPARE(surface_copy(f), cleared);
 }

@@ -212,10 +212,10 @@ void ExperimentWindowTest::showing_raises_the_buttons_and_disables_the_start_poi
 // the slider positions follow, and a slider that moves rewrites its text.
 void ExperimentWindowTest::showing_takes_the_saved_texts_through_the_sliders() {
     ExperimentFixture f;
-    f.state().k_text = "abc";
-    f.state().a_text = "-3";
-    f.state().b_text = "12";
-    f.state().c_text = "2.345";
+    kxexp_state(f.state()).k_text = "abc";
+    kxexp_state(f.state()).a_text = "-3";
+    kxexp_state(f.state()).b_text = "12";
+    kxexp_state(f.state()).c_text = "2.345";
     f.window().hide();
     f.window().show();
     const char* texts[] = {"0", "0", "1", "2.34"};
@@ -228,7 +228,7 @@ void ExperimentWindowTest::showing_takes_the_saved_texts_through_the_sliders() {
     QCOMPARE(double(f.experiment().a), 0.0);
     QCOMPARE(double(f.experiment().b), 1.0);
     QCOMPARE(f.experiment().c, value_of("2.34"));
-    QCOMPARE(f.state().c_text, std::string("2.34"));
+    QCOMPARE(kxexp_state(f.state()).c_text, std::string("2.34"));
 }
 
 // A click into the not yet active window lands on its controls before the
@@ -264,8 +264,8 @@ void ExperimentWindowTest::parameters_stay_disabled_until_ok() {
 
 void ExperimentWindowTest::activation_takes_the_start_texts_and_the_view() {
     ExperimentFixture f;
-    f.state().x0_text = "-1.5";
-    f.state().step_text = "0.5";
+    kxexp_state(f.state()).x0_text = "-1.5";
+    kxexp_state(f.state()).step_text = "0.5";
     f.state().view.ymin = -2;
     f.state().view.ymax = 6;
     f.state().view.xmin = -1;
@@ -298,9 +298,9 @@ void ExperimentWindowTest::deactivation_keeps_the_texts_unchecked() {
     f.state().dragging = true;
     f.plot().fuss_anzeige("Stelle x0 anklicken", 1);
     QVERIFY(f.activate(&f.plot()));
-    QCOMPARE(f.state().k_text, std::string("1.2.3"));
-    QCOMPARE(f.state().x0_text, std::string("1.0"));
-    QCOMPARE(f.state().step_text, std::string("0.0"));
+    QCOMPARE(kxexp_state(f.state()).k_text, std::string("1.2.3"));
+    QCOMPARE(kxexp_state(f.state()).x0_text, std::string("1.0"));
+    QCOMPARE(kxexp_state(f.state()).step_text, std::string("0.0"));
     QVERIFY(!f.state().dragging);
     QCOMPARE(f.plot().fuss()->text(), QString(" Status: ok"));
 }
@@ -326,7 +326,7 @@ void ExperimentWindowTest::slider_change_writes_value_and_texts() {
     f.window().slider(row)->setValue(position);
     QCOMPARE(f.window().edit(row)->text(), text);
     QCOMPARE(f.experiment().*parameter_rows()[row].value, Real(position) / 100);
-    QCOMPARE(f.state().*parameter_rows()[row].saved_text, text.toStdString());
+    QCOMPARE(kxexp_state(f.state()).*parameter_rows()[row].saved_text, text.toStdString());
 }
 
 void ExperimentWindowTest::slider_change_waits_for_the_rubber_band() {

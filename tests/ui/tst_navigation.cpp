@@ -2,6 +2,7 @@
 
 #include "program_fixture.h"
 #include "prompt_answers.h"
+#include "workbench/settings_layout.h"
 #include "workbench/ui/paint_box.h"
 #include "workbench/ui/tool_window.h"
 
@@ -44,6 +45,7 @@ class NavigationTest : public QObject {
     void small_view_from_the_settings_refuses_zoom_in_at_once();
     void zoom_keeps_the_world_origin_in_place();
     void standard_view_resets_view_and_display();
+    void standard_view_is_the_settings_tables_default();
     void clearing_redraws_the_empty_picture();
     void wheel_moves_the_scroll_bars_data();
     void wheel_moves_the_scroll_bars();
@@ -106,6 +108,24 @@ void NavigationTest::zoom_keeps_the_world_origin_in_place() {
     QCOMPARE(program.state().view.xmin, Real(1));
     QCOMPARE(program.state().view.xmax, Real(6));
     QCOMPARE(program.state().plot.origin_x, -199); // trunc(-1 * 200 + 0.5)
+}
+
+// A program with other defaults (the parabola programs' grid) gets its own
+// standard view from its settings table alone.
+void NavigationTest::standard_view_is_the_settings_tables_default() {
+    SettingsLayout layout = *kxexp_program().settings;
+    for (SettingsLine& line : layout.lines)
+        if (line.line == 10)
+            std::get<FixedPointLine>(line.content).default_value = 0.785L;
+    ProgramDescription program = kxexp_program();
+    program.settings = &layout;
+    ProgramFixture fixture;
+    RunningProgram running(program, fixture.context);
+    QCOMPARE(running.state().view.grid_step_x, Real(0.785L));
+    running.state().view.grid_step_x = 2;
+    running.plot_window().std_koord_werte();
+    QCOMPARE(running.state().view.grid_step_x, Real(0.785L));
+    QCOMPARE(running.state().view.xmin, Real(-8.2L));
 }
 
 void NavigationTest::standard_view_resets_view_and_display() {

@@ -1,6 +1,8 @@
 // Start-up of the plot window: sizes, places, scroll bars and the other windows.
 
+#include "apps/kxexp/kxexp_program.h"
 #include "apps/kxexp/kxexp_settings.h"
+#include "apps/kxexp/kxexp_state.h"
 #include "program_fixture.h"
 #include "workbench/settings.h"
 #include "workbench/ui/cursors.h"
@@ -63,8 +65,8 @@ void StartupTest::surface_follows_the_screen() {
     const Canvas& surface = *fixture.start().state().plot.surface;
     QCOMPARE(surface.width(), 1896);
     QCOMPARE(surface.height(), 947);
-    QCOMPARE(fixture.program->state().box_patch->width(), 91);
-    QCOMPARE(fixture.program->state().box_patch->height(), 21);
+    QCOMPARE(kxexp_state(fixture.program->state()).box_patch.width(), 91);
+    QCOMPARE(kxexp_state(fixture.program->state()).box_patch.height(), 21);
 }
 
 // The window system's frame takes its share of the 732 x 578 outer size; the
@@ -253,7 +255,7 @@ void StartupTest::larger_window_than_surface_shows_it_from_the_top_left() {
 void StartupTest::closing_writes_the_settings_file() {
     ProgramFixture fixture;
     RunningProgram& program = fixture.start();
-    program.state().k_text = "2.5";
+    kxexp_state(program.state()).k_text = "2.5";
     program.plot_window().show();
     QVERIFY(!QFile::exists(fixture.settings_file()));
     program.plot_window().end_program();
@@ -336,9 +338,9 @@ void StartupTest::cursors_are_registered_in_their_slots() {
 void StartupTest::end_before_the_experiment_was_active_keeps_the_start_texts() {
     ProgramFixture fixture;
     WorkbenchState saved;
-    init_workbench_state(saved);
-    saved.x0_text = "-3.5";
-    saved.step_text = "0.5";
+    init_workbench_state(kx::kxexp_program(), saved);
+    kxexp_state(saved).x0_text = "-3.5";
+    kxexp_state(saved).step_text = "0.5";
     QVERIFY(write_settings(kxexp_settings_layout(), saved, fixture.settings_file()));
 
     RunningProgram& program = fixture.start();

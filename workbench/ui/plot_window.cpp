@@ -168,7 +168,6 @@ void TForm1::bild_init(const StartContext& context) {
 
     const QSize surface = surface_size(program_, context.screen);
     state_.plot.surface.emplace(surface.width(), surface.height());
-    state_.box_patch.emplace(91, 21);
 
     const QRect frame = initial_plot_frame(program_, context.screen);
     move(frame.topLeft());

@@ -62,11 +62,13 @@ void TForm1::zoom_2() {
 void TForm1::std_koord_werte() {
     if (any_mode_active())
         ende();
-    state_.view = ViewRange{};
-    state_.scale_mode = 3;
-    state_.number_size = 2;
-    state_.grid_style = 5;
-    state_.grid_on = true;
+    WorkbenchState defaults;
+    init_workbench_state(program_, defaults);
+    state_.view = defaults.view;
+    state_.scale_mode = defaults.scale_mode;
+    state_.number_size = defaults.number_size;
+    state_.grid_style = defaults.grid_style;
+    state_.grid_on = defaults.grid_on;
     scroll_bar1_->setValue(scroll_bar1_->maximum());
     scroll_bar2_->setValue(scroll_bar2_->minimum());
     enable_scroll_bars(false);

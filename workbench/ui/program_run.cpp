@@ -23,7 +23,7 @@ bool library_matches(RealPrecision precision) {
 } // namespace
 
 RunningProgram::RunningProgram(const ProgramDescription& program, const StartContext& context) {
-    init_workbench_state(state_);
+    init_workbench_state(program, state_);
     detect_windows_version(state_);
     plot_window_ = std::make_unique<TForm1>(state_, program, context);
     std::vector<ToolWindow*> windows;
