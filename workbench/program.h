@@ -8,19 +8,32 @@
 #include <memory>
 #include <vector>
 
+class QWidget;
+
 namespace kx {
 
 struct ProgramState;
 struct SettingsLayout;
 struct WindowDefinition;
 struct WorkbenchState;
-class TForm1;
+struct ProgramDescription;
+class PlotHost;
+class Tool;
 class ToolWindow;
+
+// What a window's factory gets: its entry, the program, the state, the plot
+// window as the host to call and as the parent.
+struct WindowContext {
+    const WindowDefinition& definition;
+    const ProgramDescription& program;
+    WorkbenchState& state;
+    PlotHost& host;
+    QWidget* parent;
+};
 
 // Creates a window with content of its own; windows without one are plain
 // tool windows.
-using WindowFactory = ToolWindow* (*)(const WindowDefinition& definition, WorkbenchState& state,
-                                      TForm1& plot_window);
+using WindowFactory = ToolWindow* (*)(const WindowContext& context);
 
 enum class RealPrecision { Extended, Double };
 
@@ -65,6 +78,8 @@ struct ProgramDescription {
     int plot_height = 578;
 
     std::vector<ToolButtonDefinition> tool_buttons;
+    // One per drawing mode the program has.
+    std::vector<const Tool*> tools;
     std::vector<int> tool_separators; // left edges of the 2-pixel separators
 
     int surface_height_offset = 133; // surface = screen - (24, offset)

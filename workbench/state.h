@@ -6,6 +6,7 @@
 // (init_workbench_state), not the initialisers here.
 
 #include "platform/canvas.h"
+#include "workbench/draw_mode.h"
 #include "workbench/real.h"
 
 #include <QPoint>
@@ -26,17 +27,6 @@ struct ViewRange {
     Real ymax = 0;
     Real grid_step_x = 0;
     Real grid_step_y = 0;
-};
-
-// The exclusive drawing modes; at most one is on.
-struct DrawMode {
-    bool point = false;
-    bool line = false;
-    bool label = false;
-    bool eraser = false;
-    bool hatch = false;
-    bool dynamic_point = false;
-    bool axis_parallel = false;
 };
 
 // The off-screen picture and its mapping to the world window.
@@ -119,7 +109,7 @@ struct WorkbenchState {
     bool near_line = false;
     bool parallel_shown = false;
 
-    DrawMode mode;
+    DrawMode mode = DrawMode::None;
     bool exit_allowed = true;
     int move_count = 0;
     bool erasing = false;

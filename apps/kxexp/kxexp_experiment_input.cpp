@@ -6,7 +6,8 @@
 #include "apps/kxexp/kxexp_field_rules.h"
 #include "workbench/cp1252.h"
 #include "workbench/number_text.h"
-#include "workbench/ui/plot_window.h"
+#include "workbench/plot_host.h"
+#include "workbench/program.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -138,8 +139,8 @@ bool TForm7::key_down(int key) {
         focusPreviousChild();
         return true;
     case Qt::Key_Escape:
-        plot_.setEnabled(true);
-        plot_.ende();
+        host_.enable_plot_window();
+        host_.ende();
         return true;
     default:
         return false;
@@ -176,8 +177,7 @@ void TForm7::mouse_wheel(QPoint global_position, bool down) {
         return;
     const int row = slider_hit(global_position, wheel_margin);
     if (row < 0) {
-        plot_.raise();
-        plot_.activateWindow();
+        host_.bring_plot_window_to_front();
         return;
     }
     QScrollBar* slider = rows_[row].slider;

@@ -4,7 +4,8 @@
 #include "apps/kxexp/kxexp_experiment_window.h"
 #include "platform/controls/speed_button.h"
 #include "workbench/cp1252.h"
-#include "workbench/ui/plot_window.h"
+#include "workbench/plot_host.h"
+#include "workbench/program.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -22,8 +23,9 @@ void TForm7::ok_knopfClick() {
     e.running = true;
     prepare_sampling(e, state_.view);
     read_start_fields();
-    if (state_.mode.dynamic_point) {
-        plot_.fuss_anzeige(own_state_.x0_mode ? "Stelle x0 anklicken" : "Wert y0 anklicken", 1);
+    if (state_.mode == DrawMode::DynamicPoint) {
+        host_.fuss_anzeige(own_state_.x0_mode ? "Stelle x0 anklicken" : "Wert y0 anklicken",
+                           StatusStyle::Red);
         e.exact_values = genau_knopf_->isChecked();
     }
     set_parameter_controls(true);
@@ -48,7 +50,7 @@ void TForm7::graph_darstellen() {
     e.marker_shown = true;
     e.prev_marker_x = e.marker_x;
     e.prev_marker_y = e.marker_y;
-    plot_.show_surface();
+    host_.show_surface();
     fuss_panels_[0]->setText(from_cp1252(term_text(e)));
 }
 
@@ -61,7 +63,7 @@ void TForm7::kurve_zeichnen() {
     if (e.marker_shown && live_marker())
         update_marker(true, true, e.marker_x, e.marker_y);
     fix_curve(state_);
-    plot_.show_surface();
+    host_.show_surface();
     QScrollBar* c_slider = rows_[3].slider;
     c_slider->setValue(c_slider->value() < c_slider->maximum() ? c_slider->value() + 1
                                                                : c_slider->value() - 1);
@@ -69,7 +71,7 @@ void TForm7::kurve_zeichnen() {
 }
 
 void TForm7::loeschen() {
-    plot_.loeschen();
+    host_.loeschen();
     kurven_knopf_->setEnabled(false);
     punkt_knopf_->setEnabled(false);
 }

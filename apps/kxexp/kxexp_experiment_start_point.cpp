@@ -4,7 +4,8 @@
 #include "apps/kxexp/kxexp_experiment_window.h"
 #include "workbench/cp1252.h"
 #include "workbench/number_text.h"
-#include "workbench/ui/plot_window.h"
+#include "workbench/plot_host.h"
+#include "workbench/program.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -40,7 +41,7 @@ Real read_field(QLineEdit* field, Text& saved_text, std::string_view repair) {
 } // namespace
 
 void TForm7::read_start_fields() {
-    state_.mode.dynamic_point = dyn_punkt_->isChecked();
+    set_mode(state_.mode, DrawMode::DynamicPoint, dyn_punkt_->isChecked());
     own_state_.experiment.x0 = read_field(s_x0_, own_state_.x0_text, "2.0");
     own_state_.experiment.step = read_field(s_schritt_, own_state_.step_text, "0.0");
 }
@@ -54,7 +55,7 @@ void TForm7::set_start_group_enabled(bool enabled) {
 
 void TForm7::marker_mode_on() {
     set_start_group_enabled(true);
-    state_.mode.dynamic_point = true;
+    set_mode(state_.mode, DrawMode::DynamicPoint, true);
     own_state_.experiment.running = false;
 }
 
@@ -63,14 +64,14 @@ void TForm7::marker_mode_off() {
     set_start_group_enabled(false);
     if (own_state_.experiment.marker_shown && own_state_.x0_mode)
         update_marker(true, false, own_state_.experiment.marker_x, own_state_.experiment.marker_y);
-    plot_.show_surface();
-    state_.mode.dynamic_point = false;
+    host_.show_surface();
+    set_mode(state_.mode, DrawMode::DynamicPoint, false);
     own_state_.experiment.running = false;
 }
 
 // The marker with its value box is drawn on the curve only in x0 mode.
 bool TForm7::live_marker() const {
-    return state_.mode.dynamic_point && own_state_.x0_mode;
+    return state_.mode == DrawMode::DynamicPoint && own_state_.x0_mode;
 }
 
 // Removes the live marker with its value box and draws it at (x, y). The

@@ -7,7 +7,8 @@
 #include "platform/fonts.h"
 #include "workbench/cp1252.h"
 #include "workbench/palette.h"
-#include "workbench/ui/plot_window.h"
+#include "workbench/plot_host.h"
+#include "workbench/program.h"
 #include "workbench/ui/tool_icons.h"
 
 #include <QApplication>
@@ -67,9 +68,10 @@ QIcon ok_icon() {
 
 } // namespace
 
-TForm7::TForm7(const WindowDefinition& definition, WorkbenchState& state, TForm1& plot_window)
-    : ExperimentWindow(definition, &plot_window), state_(state), own_state_(kxexp_state(state)),
-      plot_(plot_window) {
+TForm7::TForm7(const WindowDefinition& definition, WorkbenchState& state, PlotHost& host,
+               QWidget* parent)
+    : ExperimentWindow(definition, parent), state_(state), own_state_(kxexp_state(state)),
+      host_(host) {
     setFont(window_font(false));
     describe_control(this, definition.caption.trimmed(), "Darstellung von Exponentialfunktionen");
     set_help_context(this, window_help_context);
@@ -256,7 +258,7 @@ void TForm7::init() {
     e.curve_shown = false;
     e.marker_shown = false;
     own_state_.x0_mode = true;
-    state_.mode.dynamic_point = false;
+    set_mode(state_.mode, DrawMode::DynamicPoint, false);
 }
 
 void TForm7::showEvent(QShowEvent* event) {
@@ -282,8 +284,8 @@ void TForm7::form_show() {
     s_x0_->setText(from_cp1252(own_state_.x0_text));
     s_schritt_->setText(from_cp1252(own_state_.step_text));
     genau_knopf_->setChecked(e.exact_values);
-    dyn_punkt_->setChecked(state_.mode.dynamic_point);
-    if (state_.mode.dynamic_point)
+    dyn_punkt_->setChecked(state_.mode == DrawMode::DynamicPoint);
+    if (state_.mode == DrawMode::DynamicPoint)
         marker_mode_on();
     else
         marker_mode_off();
@@ -291,7 +293,7 @@ void TForm7::form_show() {
 }
 
 void TForm7::aktiv() {
-    plot_.end_active_mode();
+    host_.end_active_mode();
     s_x0_->setText(from_cp1252(own_state_.x0_text));
     s_schritt_->setText(from_cp1252(own_state_.step_text));
     prepare_sampling(own_state_.experiment, state_.view);
@@ -304,7 +306,7 @@ void TForm7::aktiv() {
 }
 
 void TForm7::inaktiv() {
-    plot_.ok_anzeige();
+    host_.ok_anzeige();
     state_.dragging = false;
     store_input_texts();
 }
@@ -316,8 +318,8 @@ void TForm7::closeEvent(QCloseEvent* event) {
 
 void TForm7::set_parameter_controls(bool enabled) {
     if (enabled)
-        state_.mode.dynamic_point = dyn_punkt_->isChecked();
-    punkt_knopf_->setEnabled(enabled && state_.mode.dynamic_point);
+        set_mode(state_.mode, DrawMode::DynamicPoint, dyn_punkt_->isChecked());
+    punkt_knopf_->setEnabled(enabled && state_.mode == DrawMode::DynamicPoint);
     kurven_knopf_->setEnabled(enabled);
     for (RowControls& controls : rows_) {
         controls.edit->setEnabled(enabled);
@@ -348,9 +350,8 @@ void TForm7::after_view_change() {
     ScrollBar1Change();
 }
 
-ToolWindow* make_kxexp_experiment_window(const WindowDefinition& definition, WorkbenchState& state,
-                                         TForm1& plot_window) {
-    return new TForm7(definition, state, plot_window);
+ToolWindow* make_kxexp_experiment_window(const WindowContext& context) {
+    return new TForm7(context.definition, context.state, context.host, context.parent);
 }
 
 } // namespace kx

@@ -20,12 +20,13 @@ class QScrollBar;
 namespace kx {
 
 class SpeedButton;
-class TForm1;
+class PlotHost;
 
 class TForm7 : public ExperimentWindow {
     Q_OBJECT
   public:
-    TForm7(const WindowDefinition& definition, WorkbenchState& state, TForm1& plot_window);
+    TForm7(const WindowDefinition& definition, WorkbenchState& state, PlotHost& host,
+           QWidget* parent);
 
     void reset_after_clearing() override;
     void after_view_change() override;
@@ -101,7 +102,7 @@ class TForm7 : public ExperimentWindow {
 
     WorkbenchState& state_;
     KxexpState& own_state_; // kxexp's part of state_
-    TForm1& plot_;
+    PlotHost& host_;
     std::array<RowControls, parameter_count> rows_{};
     QLineEdit* s_x0_ = nullptr;
     QLineEdit* s_schritt_ = nullptr;
@@ -119,7 +120,6 @@ class TForm7 : public ExperimentWindow {
 };
 
 // The factory of the window table.
-ToolWindow* make_kxexp_experiment_window(const WindowDefinition& definition, WorkbenchState& state,
-                                         TForm1& plot_window);
+ToolWindow* make_kxexp_experiment_window(const WindowContext& context);
 
 } // namespace kx

@@ -1,8 +1,11 @@
 #include "apps/kxexp/kxexp_program.h"
 
+#include "apps/kxexp/kxexp_axis_parallel_tool.h"
+#include "apps/kxexp/kxexp_dynamic_point_tool.h"
 #include "apps/kxexp/kxexp_experiment_window.h"
 #include "apps/kxexp/kxexp_settings.h"
 #include "calc/ui/calculator_window.h"
+#include "workbench/tools/workbench_tools.h"
 #include "workbench/ui/about_box.h"
 #include "workbench/ui/prompt_window.h"
 
@@ -93,6 +96,11 @@ const ProgramDescription& kxexp_program() {
         p.precision = RealPrecision::Extended;
         p.windows = kxexp_windows();
         p.tool_buttons = kxexp_tool_buttons();
+        p.tools = workbench_tools();
+        static const DynamicPointTool dynamic_point;
+        static const AxisParallelTool axis_parallel;
+        p.tools.push_back(&dynamic_point);
+        p.tools.push_back(&axis_parallel);
         p.tool_separators = {84, 328, 442};
         p.surface_height_offset = 133;
         p.quit_title = " Programmende Kalix Exponentialfunktion";

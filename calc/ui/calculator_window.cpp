@@ -5,8 +5,9 @@
 #include "platform/controls/system.h"
 #include "platform/fonts.h"
 #include "workbench/cp1252.h"
+#include "workbench/plot_host.h"
+#include "workbench/program.h"
 #include "workbench/state.h"
-#include "workbench/ui/plot_window.h"
 #include "workbench/ui/prompt_pictures.h"
 
 #include <QApplication>
@@ -60,9 +61,9 @@ QString plain_caption(const QString& caption) {
 
 } // namespace
 
-TForm4::TForm4(const WindowDefinition& definition, WorkbenchState& state, TForm1& plot_window,
-               Dialect dialect)
-    : ToolWindow(definition, &plot_window), state_(state), plot_(plot_window), dialect_(dialect) {
+TForm4::TForm4(const WindowDefinition& definition, WorkbenchState& state, PlotHost& host,
+               QWidget* parent, Dialect dialect)
+    : ToolWindow(definition, parent), state_(state), host_(host), dialect_(dialect) {
     setFont(window_font(false));
     create_controls();
     create_term_error_box();
@@ -194,7 +195,7 @@ void TForm4::aktiv() {
 }
 
 void TForm4::inaktiv() {
-    plot_.button(ToolRole::Calculator)->set_down(false);
+    host_.set_button_down(ToolRole::Calculator, false);
     keep_term();
 }
 
@@ -281,9 +282,9 @@ void TForm4::closeEvent(QCloseEvent* event) {
     ToolWindow::closeEvent(event);
 }
 
-ToolWindow* make_calculator_window(const WindowDefinition& definition, WorkbenchState& state,
-                                   TForm1& plot_window) {
-    return new TForm4(definition, state, plot_window, Dialect::exponential);
+ToolWindow* make_calculator_window(const WindowContext& context) {
+    return new TForm4(context.definition, context.state, context.host, context.parent,
+                      Dialect::exponential);
 }
 
 } // namespace kx

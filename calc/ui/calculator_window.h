@@ -15,14 +15,14 @@ class QMessageBox;
 namespace kx {
 
 class SpeedButton;
-class TForm1;
+class PlotHost;
 struct WorkbenchState;
 
 class TForm4 : public ToolWindow {
     Q_OBJECT
   public:
-    TForm4(const WindowDefinition& definition, WorkbenchState& state, TForm1& plot_window,
-           Dialect dialect);
+    TForm4(const WindowDefinition& definition, WorkbenchState& state, PlotHost& host,
+           QWidget* parent, Dialect dialect);
 
     // Handlers.
     void berechnen();
@@ -63,7 +63,7 @@ class TForm4 : public ToolWindow {
     bool filter_typed_key(QKeyEvent* event);
 
     WorkbenchState& state_;
-    TForm1& plot_;
+    PlotHost& host_;
     Dialect dialect_;
     QLineEdit* term1_ = nullptr;
     QLineEdit* ergebnis1_ = nullptr;
@@ -73,7 +73,6 @@ class TForm4 : public ToolWindow {
 };
 
 // The factory of the window table (kxexp's evaluator).
-ToolWindow* make_calculator_window(const WindowDefinition& definition, WorkbenchState& state,
-                                   TForm1& plot_window);
+ToolWindow* make_calculator_window(const WindowContext& context);
 
 } // namespace kx

@@ -179,9 +179,9 @@ void CalculatorWindowTest::every_control_has_an_accessible_name() {
 
 void CalculatorWindowTest::opening_ends_the_drawing_mode_and_shows_the_first_term() {
     CalculatorFixture f;
-    f.state->mode.point = true;
+    f.state->mode = DrawMode::Point;
     f.plot->findChild<kx::SpeedButton*>("knopf07")->set_down(true);
-    f.plot->fuss_anzeige("Modus Punkt setzen aktiv", 3);
+    f.plot->fuss_anzeige("Modus Punkt setzen aktiv", StatusStyle::Green);
     QVERIFY(f.open());
     QVERIFY(!f.plot->any_mode_active());
     QVERIFY(!f.plot->findChild<kx::SpeedButton*>("knopf07")->down());

@@ -149,7 +149,7 @@ void ExperimentPictureTest::redraw_places_the_marker_point() {
     QCOMPARE(e.prev_marker_y, e.marker_y);
     QCOMPARE(kxexp_state(f.state()).x0_text, std::string("1.5"));
     QCOMPARE(kxexp_state(f.state()).step_text, std::string("0.5"));
-    QVERIFY(!f.state().mode.dynamic_point);
+    QVERIFY(f.state().mode != DrawMode::DynamicPoint);
 }
 
 // Each keystroke in the start field redraws; a field that is no number is

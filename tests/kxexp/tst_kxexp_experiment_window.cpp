@@ -284,9 +284,9 @@ void ExperimentWindowTest::activation_takes_the_start_texts_and_the_view() {
 
 void ExperimentWindowTest::activation_ends_the_plot_windows_drawing_mode() {
     ExperimentFixture f;
-    f.state().mode.eraser = true;
+    f.state().mode = DrawMode::Eraser;
     QVERIFY(f.activate());
-    QVERIFY(!f.state().mode.eraser);
+    QVERIFY(f.state().mode != DrawMode::Eraser);
     QCOMPARE(f.plot().fuss()->text(), QString(" Status: ok"));
 }
 
@@ -296,7 +296,7 @@ void ExperimentWindowTest::deactivation_keeps_the_texts_unchecked() {
     QVERIFY(f.start());
     f.window().edit(0)->setText("1.2.3");
     f.state().dragging = true;
-    f.plot().fuss_anzeige("Stelle x0 anklicken", 1);
+    f.plot().fuss_anzeige("Stelle x0 anklicken", StatusStyle::Red);
     QVERIFY(f.activate(&f.plot()));
     QCOMPARE(kxexp_state(f.state()).k_text, std::string("1.2.3"));
     QCOMPARE(kxexp_state(f.state()).x0_text, std::string("1.0"));
@@ -509,10 +509,10 @@ void ExperimentWindowTest::cursor_keys_move_the_focus() {
 void ExperimentWindowTest::escape_ends_the_drawing_action() {
     ExperimentFixture f;
     QVERIFY(f.start());
-    f.state().mode.hatch = true;
+    f.state().mode = DrawMode::Hatch;
     f.plot().setEnabled(false);
     QTest::keyClick(f.window().edit(0), Qt::Key_Escape);
-    QVERIFY(!f.state().mode.hatch);
+    QVERIFY(f.state().mode != DrawMode::Hatch);
     QVERIFY(f.plot().isEnabled());
     QCOMPARE(f.window().edit(0)->text(), QString("1"));
 }

@@ -312,7 +312,8 @@ void AboutBoxTest::factory_makes_the_box_beside_the_plot_window() {
     ProgramFixture fixture;
     RunningProgram& program = fixture.start();
     std::unique_ptr<ToolWindow> box(
-        make_about_box(about_spec, program.state(), program.plot_window()));
+        make_about_box({about_spec, kxexp_program(), program.state(), program.plot_window(),
+                        &program.plot_window()}));
     QVERIFY(qobject_cast<AboutBox*>(box.get()));
     QCOMPARE(box->parentWidget(), &program.plot_window());
     program.state().os_version_text = "Windows 7 (2.6.1)";

@@ -13,29 +13,29 @@ using namespace kx;
 
 namespace {
 
-bool* mode_flag(DrawMode& mode, const QString& name) {
+DrawMode mode_named(const QString& name) {
     if (name == "point")
-        return &mode.point;
+        return DrawMode::Point;
     if (name == "line")
-        return &mode.line;
+        return DrawMode::Line;
     if (name == "label")
-        return &mode.label;
+        return DrawMode::Label;
     if (name == "eraser")
-        return &mode.eraser;
+        return DrawMode::Eraser;
     if (name == "hatch")
-        return &mode.hatch;
+        return DrawMode::Hatch;
     if (name == "dynamic_point")
-        return &mode.dynamic_point;
-    return &mode.axis_parallel;
+        return DrawMode::DynamicPoint;
+    return DrawMode::AxisParallel;
 }
 
 // A tool switched on as its tool does it: flag, button down, green message.
 void switch_on(TForm1& plot, WorkbenchState& state, const QString& mode, const QString& button) {
-    *mode_flag(state.mode, mode) = true;
+    state.mode = mode_named(mode);
     if (!button.isEmpty())
         plot.findChild<kx::SpeedButton*>(button)->set_down(true);
     plot.findChild<kx::SpeedButton*>("knopf19")->set_down(true);
-    plot.fuss_anzeige("Modus aktiv", 3);
+    plot.fuss_anzeige("Modus aktiv", StatusStyle::Green);
 }
 
 } // namespace
@@ -79,7 +79,7 @@ void ModesTest::message_styles() {
     QFETCH(QColor, colour);
     ProgramFixture fixture;
     TForm1& plot = fixture.start().plot_window();
-    plot.fuss_anzeige("Stelle x0 anklicken", style);
+    plot.fuss_anzeige("Stelle x0 anklicken", static_cast<StatusStyle>(style));
     QCOMPARE(plot.fuss()->text(), QString(" Stelle x0 anklicken"));
     QCOMPARE(plot.fuss()->palette().color(QPalette::WindowText), colour);
     QVERIFY(plot.fuss()->font().bold());
@@ -90,14 +90,14 @@ void ModesTest::message_is_cut_to_80_characters() {
     ProgramFixture fixture;
     TForm1& plot = fixture.start().plot_window();
     const QString text = QString(79, 'a') + "bc";
-    plot.fuss_anzeige(text, 3);
+    plot.fuss_anzeige(text, StatusStyle::Green);
     QCOMPARE(plot.fuss()->text(), ' ' + QString(79, 'a') + 'b');
 }
 
 void ModesTest::ok_state_is_plain_black() {
     ProgramFixture fixture;
     TForm1& plot = fixture.start().plot_window();
-    plot.fuss_anzeige("Modus Punkt setzen aktiv", 3);
+    plot.fuss_anzeige("Modus Punkt setzen aktiv", StatusStyle::Green);
     plot.ok_anzeige();
     QCOMPARE(plot.fuss()->text(), QString(" Status: ok"));
     QVERIFY(!plot.fuss()->font().bold());
@@ -137,7 +137,7 @@ void ModesTest::ending_a_mode() {
     QVERIFY(plot.any_mode_active());
     QVERIFY(!plot.end_active_mode());
     QVERIFY(!plot.any_mode_active());
-    QVERIFY(!*mode_flag(program.state().mode, mode));
+    QCOMPARE(program.state().mode, DrawMode::None);
     if (!button.isEmpty())
         QVERIFY(!plot.findChild<kx::SpeedButton*>(button)->down());
     if (mode != "axis_parallel")
@@ -195,7 +195,7 @@ void ModesTest::escape_ends_the_tool_and_only_a_second_escape_asks() {
     switch_on(plot, program.state(), "eraser", "knopf06");
     PromptAnswerer no(program.window("TForm92"), "nein_knopf");
     QTest::keyClick(&plot, Qt::Key_Escape);
-    QVERIFY(!program.state().mode.eraser);
+    QVERIFY(program.state().mode != DrawMode::Eraser);
     QCOMPARE(plot.fuss()->text(), QString(" Status: ok"));
     QCOMPARE(no.count(), 0);
     QTest::keyClick(&plot, Qt::Key_Escape);
@@ -290,7 +290,7 @@ void ModesTest::background_press_ends_the_mode_and_a_click_shows_the_about_box()
     const QPoint background(plot.paint_box1()->geometry().right() + 2, 200);
     QVERIFY(!plot.childAt(background));
     QTest::mouseClick(&plot, Qt::LeftButton, {}, background);
-    QVERIFY(!program.state().mode.point);
+    QVERIFY(program.state().mode != DrawMode::Point);
     QVERIFY(program.window("TForm9")->isVisible());
 }
 
@@ -302,7 +302,7 @@ void ModesTest::clicks_on_the_plot_box_and_status_line_are_not_the_background() 
     switch_on(plot, program.state(), "point", "knopf07");
     QTest::mouseClick(plot.paint_box1(), Qt::LeftButton);
     QTest::mouseClick(plot.fuss(), Qt::LeftButton);
-    QVERIFY(program.state().mode.point);
+    QCOMPARE(program.state().mode, DrawMode::Point);
     QVERIFY(!program.window("TForm9")->isVisible());
 }
 

@@ -213,10 +213,10 @@ void NavigationTest::wheel_is_ignored_while_a_line_is_drawn() {
     turn_wheel(plot.paint_box1(), true);
     QCOMPARE(plot.scroll_bar2()->value(), 50);
     program.state().line_in_progress = false;
-    program.state().mode.line = true;
+    program.state().mode = DrawMode::Line;
     turn_wheel(plot.paint_box1(), true);
     QCOMPARE(plot.scroll_bar2()->value(), 50);
-    program.state().mode.line = false;
+    program.state().mode = DrawMode::None;
     turn_wheel(plot.paint_box1(), true);
     QCOMPARE(plot.scroll_bar2()->value(), 60);
 }

@@ -461,9 +461,11 @@ void PromptsTest::factories_make_the_two_windows() {
     const WindowDefinition warning_spec = spec_of(PromptKind::Warning);
     const WindowDefinition question_spec = spec_of(PromptKind::Question);
     std::unique_ptr<ToolWindow> warning(
-        make_warning_prompt(warning_spec, program.state(), program.plot_window()));
+        make_warning_prompt({warning_spec, kxexp_program(), program.state(), program.plot_window(),
+                             &program.plot_window()}));
     std::unique_ptr<ToolWindow> question(
-        make_question_prompt(question_spec, program.state(), program.plot_window()));
+        make_question_prompt({question_spec, kxexp_program(), program.state(),
+                              program.plot_window(), &program.plot_window()}));
     QVERIFY(qobject_cast<Prompt*>(warning.get()));
     QVERIFY(qobject_cast<Prompt*>(question.get()));
     QCOMPARE(warning->parentWidget(), &program.plot_window());

@@ -5,7 +5,6 @@
 #include "platform/fonts.h"
 #include "workbench/cp1252.h"
 #include "workbench/state.h"
-#include "workbench/ui/plot_window.h"
 #include "workbench/ui/prompt_pictures.h"
 
 #include <QDesktopServices>
@@ -218,9 +217,9 @@ void AboutBox::mousePressEvent(QMouseEvent*) {
     ende();
 }
 
-ToolWindow* make_about_box(const WindowDefinition& definition, WorkbenchState& state,
-                           TForm1& plot_window) {
-    return new AboutBox(definition, state, &plot_window, plot_window.program().app_title);
+ToolWindow* make_about_box(const WindowContext& context) {
+    return new AboutBox(context.definition, context.state, context.parent,
+                        context.program.app_title);
 }
 
 } // namespace kx

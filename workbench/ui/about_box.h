@@ -11,7 +11,6 @@ class QUrl;
 
 namespace kx {
 
-class TForm1;
 struct WorkbenchState;
 
 class AboutBox : public ToolWindow {
@@ -57,7 +56,6 @@ class AboutBox : public ToolWindow {
     QPushButton* ende_knopf_ = nullptr;
 };
 
-ToolWindow* make_about_box(const WindowDefinition& definition, WorkbenchState& state,
-                           TForm1& plot_window);
+ToolWindow* make_about_box(const WindowContext& context);
 
 } // namespace kx

@@ -5,8 +5,6 @@
 #include "workbench/cp1252.h"
 #include "workbench/number_text.h"
 #include "workbench/settings.h"
-#include "workbench/settings_file.h"
-#include "workbench/settings_paths.h"
 #include "workbench/surface.h"
 #include "workbench/ui/cursors.h"
 #include "workbench/ui/experiment_window.h"
@@ -15,7 +13,6 @@
 #include "workbench/ui/tool_window.h"
 
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -47,8 +44,9 @@ QLabel* status_panel(QWidget* parent, const char* name, const QString& accessibl
 } // namespace
 
 TForm1::TForm1(WorkbenchState& state, const ProgramDescription& program,
-               const StartContext& context)
-    : QWidget(nullptr), state_(state), program_(program) {
+               const StartContext& context, const QString& settings_write_path)
+    : QWidget(nullptr), state_(state), program_(program),
+      settings_write_path_(settings_write_path) {
     setObjectName(program.windows.front().class_name);
     setWindowTitle(program.windows.front().caption);
     describe_control(this, program.windows.front().caption.trimmed(), {});
@@ -151,21 +149,6 @@ ToolWindow* TForm1::tool_window(WindowId id) const {
 
 void TForm1::bild_init(const StartContext& context) {
     set_app_cursor(AppCursor::Hourglass);
-    state_.program_dir = context.program_dir;
-    SettingsPlace place;
-    place.program_dir = context.program_dir;
-    place.config_dir = context.config_dir;
-    place.file_name = program_.settings_file_name;
-    place.program_dir_writable = context.program_dir_writable;
-    place.config_file_exists =
-        QFileInfo::exists(context.config_dir + '/' + program_.settings_file_name);
-    const SettingsPaths paths = settings_paths(place);
-    settings_read_path_ = paths.read_path;
-    settings_write_path_ = paths.write_path;
-    remove_write_leftovers(settings_write_path_, program_.settings->written_tag);
-    if (!read_settings(*program_.settings, state_, settings_read_path_))
-        beep();
-
     const QSize surface = surface_size(program_, context.screen);
     state_.plot.surface.emplace(surface.width(), surface.height());
 

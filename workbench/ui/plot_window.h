@@ -4,7 +4,9 @@
 
 #include "platform/controls/speed_button.h"
 #include "platform/controls/wheel.h"
+#include "workbench/plot_host.h"
 #include "workbench/program.h"
+#include "workbench/start_context.h"
 #include "workbench/state.h"
 #include "workbench/window_layout.h"
 
@@ -21,19 +23,13 @@ class ExperimentWindow;
 class PaintBox;
 class ToolWindow;
 
-// What start-up needs to know of the machine; tests pass their own.
-struct StartContext {
-    QSize screen;
-    QStringList arguments; // without the program name
-    QString program_dir;   // directory of the program file
-    QString config_dir;    // the user's configuration directory
-    bool program_dir_writable = true;
-};
-
-class TForm1 : public QWidget {
+class TForm1 : public QWidget, public PlotHost {
     Q_OBJECT
   public:
-    TForm1(WorkbenchState& state, const ProgramDescription& program, const StartContext& context);
+    // The state comes with the settings read; they are written back to
+    // settings_write_path at the end.
+    TForm1(WorkbenchState& state, const ProgramDescription& program, const StartContext& context,
+           const QString& settings_write_path);
 
     // The other windows, in creation order; FormShow places and shows them.
     void set_tool_windows(std::vector<ToolWindow*> windows);
@@ -52,24 +48,23 @@ class TForm1 : public QWidget {
     QLabel* fuss() const { return fuss_; }
     QFrame* panel2() const { return panel2_; }
 
-    // Copies the visible part of the surface to the plot box.
-    void show_surface();
-    // Clears the drawing: ends the active mode, redraws the empty coordinate
-    // system, shows it and resets the experiment.
-    void loeschen();
+    // PlotHost.
+    void show_surface() override;
+    bool end_active_mode() override;
+    void ende() override;
+    void loeschen() override;
+    // A message is cut to 80 characters and shown with one leading blank.
+    void fuss_anzeige(const QString& text, StatusStyle style) override;
+    void ok_anzeige() override;
+    void set_button_down(ToolRole role, bool down) override;
+    void enable_scroll_bars(bool enabled) override;
+    void close_window(WindowId id) override;
+    void enable_plot_window() override;
+    void bring_plot_window_to_front() override;
+    void set_default_cursor() override;
+
     ExperimentWindow* experiment_window() const;
-
-    // Status line: a message of style 0..5 (cut to 80 characters, shown with
-    // one leading blank), and back to " Status: ok".
-    void fuss_anzeige(const QString& text, int style);
-    void ok_anzeige();
-
-    // The exclusive drawing modes.
     bool any_mode_active() const;
-    // Ends the active mode; true when none was active.
-    bool end_active_mode();
-    // Ends the active mode, never quits.
-    void ende();
     // Ends the active mode or, with none active, asks whether to quit.
     void prog_ende();
 
@@ -131,7 +126,6 @@ class TForm1 : public QWidget {
     void press_end_button();
     void autor_zeigen();
     void release(ToolRole role);
-    void enable_scroll_bars(bool enabled);
     void close_tool_windows_for_quitting();
     void mouse_wheel(QPoint global_position, bool down);
     int prompt(WindowId window, const QString& line1, const QString& line2, const QString& title,
@@ -139,7 +133,6 @@ class TForm1 : public QWidget {
 
     WorkbenchState& state_;
     const ProgramDescription& program_;
-    QString settings_read_path_;
     QString settings_write_path_;
 
     QFrame* panel2_ = nullptr;

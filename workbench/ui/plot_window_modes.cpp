@@ -2,6 +2,7 @@
 // action and the end of the program.
 
 #include "platform/controls/system.h"
+#include "workbench/mode_control.h"
 #include "workbench/ui/experiment_window.h"
 #include "workbench/ui/plot_window.h"
 #include "workbench/ui/prompt.h"
@@ -15,21 +16,22 @@ namespace {
 
 constexpr int message_length = 80;
 
-QColor style_colour(int style) {
+QColor style_colour(StatusStyle style) {
     switch (style) {
-    case 1:
+    case StatusStyle::Red:
         return QColor(255, 0, 0);
-    case 2:
+    case StatusStyle::Blue:
         return QColor(0, 0, 255);
-    case 3:
+    case StatusStyle::Green:
         return QColor(0, 128, 0);
-    case 4:
+    case StatusStyle::Teal:
         return QColor(0, 128, 128);
-    case 5:
+    case StatusStyle::Maroon:
         return QColor(128, 0, 0);
-    default:
-        return QColor(0, 0, 0);
+    case StatusStyle::Black:
+        break;
     }
+    return QColor(0, 0, 0);
 }
 
 void set_status_look(QLabel* fuss, bool message, const QColor& colour) {
@@ -44,7 +46,7 @@ void set_status_look(QLabel* fuss, bool message, const QColor& colour) {
 
 } // namespace
 
-void TForm1::fuss_anzeige(const QString& text, int style) {
+void TForm1::fuss_anzeige(const QString& text, StatusStyle style) {
     set_status_look(fuss_, true, style_colour(style));
     fuss_->setText(' ' + text.left(message_length));
 }
@@ -56,9 +58,7 @@ void TForm1::ok_anzeige() {
 }
 
 bool TForm1::any_mode_active() const {
-    const DrawMode& m = state_.mode;
-    return m.point || m.line || m.label || m.eraser || m.hatch || m.dynamic_point ||
-           m.axis_parallel;
+    return kx::any_mode_active(state_);
 }
 
 void TForm1::release(ToolRole role) {
@@ -70,68 +70,30 @@ void TForm1::enable_scroll_bars(bool enabled) {
     scroll_bar2_->setEnabled(enabled);
 }
 
-// Ends the first active mode in a fixed order; each tool adds its own steps
-// to its branch.
 bool TForm1::end_active_mode() {
+    return kx::end_active_mode(state_, program_.tools, *this);
+}
+
+void TForm1::set_button_down(ToolRole role, bool down) {
+    button(role)->set_down(down);
+}
+
+void TForm1::close_window(WindowId id) {
+    if (ToolWindow* window = find_tool_window(id); window && window->isVisible())
+        window->close();
+}
+
+void TForm1::enable_plot_window() {
+    setEnabled(true);
+}
+
+void TForm1::bring_plot_window_to_front() {
+    raise();
+    activateWindow();
+}
+
+void TForm1::set_default_cursor() {
     set_app_cursor(AppCursor::Arrow);
-    enable_scroll_bars(true);
-    DrawMode& m = state_.mode;
-    if (m.point) {
-        show_surface();
-        release(ToolRole::ProgramEnd);
-        release(ToolRole::Point);
-        m.point = false;
-        ok_anzeige();
-    } else if (m.label) {
-        if (ToolWindow* label_window = find_tool_window(WindowId::Label);
-            label_window && label_window->isVisible())
-            label_window->close();
-        show_surface();
-        release(ToolRole::ProgramEnd);
-        release(ToolRole::Label);
-        m.label = false;
-        ok_anzeige();
-    } else if (m.eraser) {
-        show_surface();
-        release(ToolRole::ProgramEnd);
-        release(ToolRole::Eraser);
-        m.eraser = false;
-        state_.erasing = false;
-        ok_anzeige();
-    } else if (m.hatch) {
-        show_surface();
-        release(ToolRole::ProgramEnd);
-        release(ToolRole::Hatch);
-        m.hatch = false;
-        ok_anzeige();
-    } else if (m.line) {
-        release(ToolRole::ProgramEnd);
-        release(ToolRole::Line);
-        m.line = false;
-        ok_anzeige();
-        if (state_.line_in_progress) {
-            state_.line_in_progress = false;
-            show_surface();
-        }
-    } else if (m.dynamic_point) {
-        m.dynamic_point = false;
-        release(ToolRole::ProgramEnd);
-        ok_anzeige();
-        if (state_.dragging) {
-            state_.dragging = false;
-            show_surface();
-        }
-    } else if (m.axis_parallel) {
-        m.axis_parallel = false;
-        ok_anzeige();
-        if (state_.dragging) {
-            state_.dragging = false;
-            show_surface();
-        }
-    } else {
-        return true;
-    }
-    return false;
 }
 
 void TForm1::ende() {

@@ -92,7 +92,7 @@ void TForm1::mouse_wheel(QPoint global_position, bool down) {
         }
         return;
     }
-    if (state_.mode.line)
+    if (state_.mode == DrawMode::Line)
         return;
     step_scroll_bar(lies_on(scroll_bar1_, global_position) ? *scroll_bar1_ : *scroll_bar2_, down,
                     wheel_step);

@@ -1,7 +1,9 @@
 #include "workbench/ui/program_run.h"
 
+#include "platform/controls/system.h"
 #include "platform/controls/termination.h"
 #include "workbench/os_version.h"
+#include "workbench/settings_at_start.h"
 #include "workbench/settings_paths.h"
 #include "workbench/ui/desktop_identity.h"
 #include "workbench/ui/tool_window.h"
@@ -25,11 +27,16 @@ bool library_matches(RealPrecision precision) {
 RunningProgram::RunningProgram(const ProgramDescription& program, const StartContext& context) {
     init_workbench_state(program, state_);
     detect_windows_version(state_);
-    plot_window_ = std::make_unique<TForm1>(state_, program, context);
+    const SettingsAtStart settings = read_settings_at_start(program, context, state_);
+    if (!settings.found)
+        beep();
+    plot_window_ = std::make_unique<TForm1>(state_, program, context, settings.paths.write_path);
     std::vector<ToolWindow*> windows;
     for (std::size_t i = 1; i < program.windows.size(); ++i) {
         const WindowDefinition& definition = program.windows[i];
-        windows.push_back(definition.make ? definition.make(definition, state_, *plot_window_)
+        const WindowContext window_context{definition, program, state_, *plot_window_,
+                                           plot_window_.get()};
+        windows.push_back(definition.make ? definition.make(window_context)
                                           : new ToolWindow(definition, plot_window_.get()));
     }
     plot_window_->set_tool_windows(std::move(windows));

@@ -2,7 +2,6 @@
 
 #include "platform/controls/system.h"
 #include "platform/fonts.h"
-#include "workbench/ui/plot_window.h"
 #include "workbench/ui/prompt_pictures.h"
 
 #include <QCloseEvent>
@@ -226,14 +225,12 @@ void PromptWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
 }
 
-ToolWindow* make_warning_prompt(const WindowDefinition& definition, WorkbenchState&,
-                                TForm1& plot_window) {
-    return new PromptWindow(definition, PromptKind::Warning, &plot_window);
+ToolWindow* make_warning_prompt(const WindowContext& context) {
+    return new PromptWindow(context.definition, PromptKind::Warning, context.parent);
 }
 
-ToolWindow* make_question_prompt(const WindowDefinition& definition, WorkbenchState&,
-                                 TForm1& plot_window) {
-    return new PromptWindow(definition, PromptKind::Question, &plot_window);
+ToolWindow* make_question_prompt(const WindowContext& context) {
+    return new PromptWindow(context.definition, PromptKind::Question, context.parent);
 }
 
 } // namespace kx

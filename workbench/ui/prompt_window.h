@@ -13,7 +13,6 @@ class QPushButton;
 
 namespace kx {
 
-class TForm1;
 struct WorkbenchState;
 
 enum class PromptKind { Warning, Question };
@@ -61,9 +60,7 @@ class PromptWindow : public Prompt {
     QEventLoop* waiting_ = nullptr;
 };
 
-ToolWindow* make_warning_prompt(const WindowDefinition& definition, WorkbenchState& state,
-                                TForm1& plot_window);
-ToolWindow* make_question_prompt(const WindowDefinition& definition, WorkbenchState& state,
-                                 TForm1& plot_window);
+ToolWindow* make_warning_prompt(const WindowContext& context);
+ToolWindow* make_question_prompt(const WindowContext& context);
 
 } // namespace kx
