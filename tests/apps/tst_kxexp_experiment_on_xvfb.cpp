@@ -36,7 +36,8 @@ ScreenLayout layout_of(const QRect& plot_client, const ManagedWindow& experiment
 }
 
 // The experiment window floats with its frame at (268, 532), client 488 x 133.
-const QRect experiment_frame_at_start(268, 532, 488 + 2, 133 + 25);
+constexpr QPoint experiment_frame_place(268, 532);
+constexpr QSize experiment_client_size(488, 133);
 
 // Controls of the experiment window at their places in its client area.
 QPoint in_experiment(QPoint client) {
@@ -211,7 +212,7 @@ class ExpectedPicture {
     struct Curve {
         DrawnCurve drawn;
         std::vector<Segment> segments;
-        std::vector<bool> near; // over layout.shown_surface: within the pen's reach
+        std::vector<bool> near; // over the shown surface: within the pen's reach
     };
     static constexpr int in_sight_needed = 10; // so that a check of the curve means something
     static constexpr std::size_t no_curve = SIZE_MAX;
@@ -398,7 +399,9 @@ QImage start_showing_coordinates(InstalledProgram& program) {
     program.start();
     const ManagedWindow plot = plot_window_at_start();
     const ManagedWindow experiment = managed_window(experiment_caption);
-    if (plot.frame() != plot_frame_at_start || experiment.frame() != experiment_frame_at_start) {
+    if (plot.frame() != plot_frame_at_start ||
+        experiment.frame().topLeft() != experiment_frame_place ||
+        experiment.client.size() != experiment_client_size) {
         qWarning() << "plot window" << plot.frame() << "experiment window" << experiment.frame();
         return {};
     }
