@@ -7,6 +7,7 @@
 #include <initializer_list>
 
 namespace kx {
+inline namespace KX_REAL_NAMESPACE {
 
 namespace {
 
@@ -148,4 +149,5 @@ AxesDrawn koordinaten_zeichnen(WorkbenchState& state) {
     return drawn;
 }
 
+} // namespace KX_REAL_NAMESPACE
 } // namespace kx

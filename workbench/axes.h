@@ -5,6 +5,7 @@
 #include "workbench/state.h"
 
 namespace kx {
+inline namespace KX_REAL_NAMESPACE {
 
 struct AxesDrawn {
     bool y_axis_visible = false; // the plot window then shows a white background
@@ -16,4 +17,5 @@ struct AxesDrawn {
 // The caller shows the surface.
 AxesDrawn koordinaten_zeichnen(WorkbenchState& state);
 
+} // namespace KX_REAL_NAMESPACE
 } // namespace kx

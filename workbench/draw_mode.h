@@ -2,6 +2,7 @@
 // The exclusive drawing modes of the plot window: none or exactly one is on.
 
 namespace kx {
+inline namespace KX_REAL_NAMESPACE {
 
 enum class DrawMode {
     None,
@@ -23,4 +24,5 @@ constexpr void set_mode(DrawMode& current, DrawMode mode, bool on) {
         current = DrawMode::None;
 }
 
+} // namespace KX_REAL_NAMESPACE
 } // namespace kx

@@ -10,6 +10,7 @@
 #include <string_view>
 
 namespace kx {
+inline namespace KX_REAL_NAMESPACE {
 
 inline constexpr char key_backspace = '\b';
 inline constexpr char key_escape = '\x1b';
@@ -61,4 +62,5 @@ inline constexpr FieldRule tform2_x_wert{
 };
 inline constexpr FieldRule tform2_y_wert = tform2_x_wert;
 
+} // namespace KX_REAL_NAMESPACE
 } // namespace kx

@@ -7,6 +7,7 @@
 #include <vector>
 
 namespace kx {
+inline namespace KX_REAL_NAMESPACE {
 
 namespace {
 
@@ -176,4 +177,5 @@ void raster_zeichnen(WorkbenchState& state, Real sx, Real sy) {
     }
 }
 
+} // namespace KX_REAL_NAMESPACE
 } // namespace kx

@@ -5,6 +5,7 @@
 #include <string>
 
 namespace kx {
+inline namespace KX_REAL_NAMESPACE {
 
 const Tool& tool_of(const ToolSet& tools, DrawMode mode) {
     const auto found = std::find_if(tools.begin(), tools.end(),
@@ -45,4 +46,5 @@ bool end_active_mode(WorkbenchState& state, const ToolSet& tools, PlotHost& host
     return false;
 }
 
+} // namespace KX_REAL_NAMESPACE
 } // namespace kx

@@ -9,6 +9,7 @@
 #include <vector>
 
 namespace kx {
+inline namespace KX_REAL_NAMESPACE {
 
 // The tools of a program, one per mode it has.
 using ToolSet = std::vector<const Tool*>;
@@ -28,4 +29,5 @@ void switch_mode_on(WorkbenchState& state, const Tool& tool, PlotHost& host,
 // True when no mode was active.
 bool end_active_mode(WorkbenchState& state, const ToolSet& tools, PlotHost& host);
 
+} // namespace KX_REAL_NAMESPACE
 } // namespace kx

@@ -5,6 +5,7 @@
 #include <string>
 
 namespace kx {
+inline namespace KX_REAL_NAMESPACE {
 
 const WindowDefinition* find_window(const ProgramDescription& program, WindowId id) {
     const auto found = std::find_if(program.windows.begin(), program.windows.end(),
@@ -29,4 +30,5 @@ void missing_role(ToolRole role) {
                            std::to_string(static_cast<int>(role)));
 }
 
+} // namespace KX_REAL_NAMESPACE
 } // namespace kx

@@ -2,6 +2,7 @@
 // What tells the three programs apart, as data that the workbench reads.
 
 #include "workbench/roles.h"
+#include "workbench/window_spec.h"
 
 #include <QString>
 #include <QStringList>
@@ -11,20 +12,20 @@
 class QWidget;
 
 namespace kx {
+class PlotHost;
+class ToolWindow;
+inline namespace KX_REAL_NAMESPACE {
 
 struct ProgramState;
 struct SettingsLayout;
-struct WindowDefinition;
 struct WorkbenchState;
 struct ProgramDescription;
-class PlotHost;
 class Tool;
-class ToolWindow;
 
 // What a window's factory gets: its entry, the program, the state, the plot
 // window as the host to call and as the parent.
 struct WindowContext {
-    const WindowDefinition& definition;
+    const WindowSpec& definition;
     const ProgramDescription& program;
     WorkbenchState& state;
     PlotHost& host;
@@ -37,21 +38,7 @@ using WindowFactory = ToolWindow* (*)(const WindowContext& context);
 
 enum class RealPrecision { Extended, Double };
 
-// One coordinate of a window's place relative to the plot window:
-// centred: (plot extent - size) div 2 + plot origin + offset, else plot origin + offset.
-struct Placement {
-    bool centred = false;
-    int offset = 0;
-};
-
-struct WindowDefinition {
-    WindowId id;
-    QString class_name; // the window's objectName, such as TForm2
-    QString caption;
-    int width = 0; // client size
-    int height = 0;
-    Placement left;
-    Placement top;
+struct WindowDefinition : WindowSpec {
     WindowFactory make = nullptr;
 };
 
@@ -107,4 +94,5 @@ const ToolButtonDefinition* find_tool_button(const ProgramDescription& program, 
 [[noreturn]] void missing_role(WindowId id);
 [[noreturn]] void missing_role(ToolRole role);
 
+} // namespace KX_REAL_NAMESPACE
 } // namespace kx

@@ -11,6 +11,7 @@
 #include <algorithm>
 
 namespace kx {
+inline namespace KX_REAL_NAMESPACE {
 
 namespace {
 
@@ -157,4 +158,5 @@ bool write_settings(const SettingsLayout& layout, const WorkbenchState& state,
     return file.commit();
 }
 
+} // namespace KX_REAL_NAMESPACE
 } // namespace kx

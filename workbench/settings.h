@@ -8,6 +8,7 @@
 #include <QString>
 
 namespace kx {
+inline namespace KX_REAL_NAMESPACE {
 
 // Loads the defaults, then takes every line the layout accepts; a bad line
 // keeps its fallback, a missing line reads as empty. Returns false, with the
@@ -25,4 +26,5 @@ bool read_settings(const SettingsLayout& layout, WorkbenchState& state, const QS
 // old file stays as it was and false is returned.
 bool write_settings(const SettingsLayout& layout, const WorkbenchState& state, const QString& path);
 
+} // namespace KX_REAL_NAMESPACE
 } // namespace kx

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 
 namespace kx {
+inline namespace KX_REAL_NAMESPACE {
 
 SettingsAtStart read_settings_at_start(const ProgramDescription& program,
                                        const StartContext& context, WorkbenchState& state) {
@@ -24,4 +25,5 @@ SettingsAtStart read_settings_at_start(const ProgramDescription& program,
     return result;
 }
 
+} // namespace KX_REAL_NAMESPACE
 } // namespace kx

@@ -8,6 +8,7 @@
 #include "workbench/state.h"
 
 namespace kx {
+inline namespace KX_REAL_NAMESPACE {
 
 // Sets program_dir, removes leftovers of an interrupted write and reads the
 // file; `found` tells whether a usable file was read (else the defaults stay).
@@ -18,4 +19,5 @@ struct SettingsAtStart {
 SettingsAtStart read_settings_at_start(const ProgramDescription& program,
                                        const StartContext& context, WorkbenchState& state);
 
+} // namespace KX_REAL_NAMESPACE
 } // namespace kx

@@ -13,6 +13,7 @@
 #include <vector>
 
 namespace kx {
+inline namespace KX_REAL_NAMESPACE {
 
 // Where a line's value lives in the state, made from one generic lambda such
 // as [](auto& s) { return &s.view.xmin; } that serves both the reader
@@ -78,4 +79,5 @@ struct SettingsLayout {
     std::vector<SettingsLine> lines; // lines 2 .. line_count, in order
 };
 
+} // namespace KX_REAL_NAMESPACE
 } // namespace kx

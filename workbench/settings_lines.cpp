@@ -3,6 +3,7 @@
 #include <algorithm>
 
 namespace kx {
+inline namespace KX_REAL_NAMESPACE {
 
 namespace {
 
@@ -84,4 +85,5 @@ QByteArray crlf_lines(const std::vector<std::string>& lines) {
     return bytes;
 }
 
+} // namespace KX_REAL_NAMESPACE
 } // namespace kx

@@ -8,6 +8,7 @@
 #include <vector>
 
 namespace kx {
+inline namespace KX_REAL_NAMESPACE {
 
 // The first max_chars.size() lines of the device without their line end (LF,
 // or CR LF), line i cut to max_chars[i] bytes; the rest of a long line is
@@ -21,4 +22,5 @@ read_lines(QIODevice& device, const std::vector<std::size_t>& max_chars, std::si
 // every later line, so it is written as a blank.
 QByteArray crlf_lines(const std::vector<std::string>& lines);
 
+} // namespace KX_REAL_NAMESPACE
 } // namespace kx

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 namespace kx {
+inline namespace KX_REAL_NAMESPACE {
 
 struct StartContext {
     QSize screen;
@@ -15,4 +16,5 @@ struct StartContext {
     bool program_dir_writable = true;
 };
 
+} // namespace KX_REAL_NAMESPACE
 } // namespace kx

@@ -7,6 +7,7 @@
 #include <type_traits>
 
 namespace kx {
+inline namespace KX_REAL_NAMESPACE {
 
 void reset_curve_colour(WorkbenchState& state) {
     state.curve_colour_index = state.graph_colour_index;
@@ -32,4 +33,5 @@ void load_defaults(const SettingsLayout& layout, WorkbenchState& state) {
             line.content);
 }
 
+} // namespace KX_REAL_NAMESPACE
 } // namespace kx

@@ -16,6 +16,7 @@
 #include <string>
 
 namespace kx {
+inline namespace KX_REAL_NAMESPACE {
 
 // Texts of the state are bytes in Windows-1252, as the settings file holds them.
 using Text = std::string;
@@ -139,4 +140,5 @@ void load_defaults(const SettingsLayout& layout, WorkbenchState& state);
 // The next curve takes the configured graph colour again.
 void reset_curve_colour(WorkbenchState& state);
 
+} // namespace KX_REAL_NAMESPACE
 } // namespace kx

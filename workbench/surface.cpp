@@ -4,6 +4,7 @@
 #include <cmath>
 
 namespace kx {
+inline namespace KX_REAL_NAMESPACE {
 
 // A view whose edges coincide has an infinite scale; such values, and any far
 // beyond the surface, saturate at +-2^30 pixels, which is off every surface
@@ -57,4 +58,5 @@ void update_scroll_offsets(PlotSurface& plot, int box_width, int box_height,
             : trunc_to_int(Real(surface.height() - box_height) * (Real(bars.v_pos) / bars.v_max));
 }
 
+} // namespace KX_REAL_NAMESPACE
 } // namespace kx

@@ -4,6 +4,7 @@
 #include "workbench/state.h"
 
 namespace kx {
+inline namespace KX_REAL_NAMESPACE {
 
 // Truncation toward zero of a real to a pixel, saturating far off the surface.
 int trunc_to_int(Real value);
@@ -29,4 +30,5 @@ struct ScrollPositions {
 void update_scroll_offsets(PlotSurface& plot, int box_width, int box_height,
                            const ScrollPositions& bars);
 
+} // namespace KX_REAL_NAMESPACE
 } // namespace kx

@@ -6,6 +6,7 @@
 #include <cmath>
 
 namespace kx {
+inline namespace KX_REAL_NAMESPACE {
 
 namespace {
 
@@ -107,4 +108,5 @@ NumberFont number_font(int number_size) {
     }
 }
 
+} // namespace KX_REAL_NAMESPACE
 } // namespace kx

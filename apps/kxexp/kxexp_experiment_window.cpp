@@ -68,8 +68,7 @@ QIcon ok_icon() {
 
 } // namespace
 
-TForm7::TForm7(const WindowDefinition& definition, WorkbenchState& state, PlotHost& host,
-               QWidget* parent)
+TForm7::TForm7(const WindowSpec& definition, WorkbenchState& state, PlotHost& host, QWidget* parent)
     : ExperimentWindow(definition, parent), state_(state), own_state_(kxexp_state(state)),
       host_(host) {
     setFont(window_font(false));

@@ -7,6 +7,7 @@
 #include "apps/kxexp/kxexp_experiment_parameters.h"
 #include "apps/kxexp/kxexp_state.h"
 #include "platform/controls/wheel.h"
+#include "workbench/program.h"
 #include "workbench/ui/experiment_window.h"
 
 #include <array>
@@ -25,8 +26,7 @@ class PlotHost;
 class TForm7 : public ExperimentWindow {
     Q_OBJECT
   public:
-    TForm7(const WindowDefinition& definition, WorkbenchState& state, PlotHost& host,
-           QWidget* parent);
+    TForm7(const WindowSpec& definition, WorkbenchState& state, PlotHost& host, QWidget* parent);
 
     void reset_after_clearing() override;
     void after_view_change() override;

@@ -5,8 +5,10 @@
 #include "apps/kxexp/kxexp_experiment_window.h"
 #include "apps/kxexp/kxexp_settings.h"
 #include "calc/ui/calculator_window.h"
+#include "workbench/state.h"
 #include "workbench/tools/workbench_tools.h"
 #include "workbench/ui/about_box.h"
+#include "workbench/ui/prompt_factories.h"
 #include "workbench/ui/prompt_window.h"
 
 namespace kx {
@@ -20,24 +22,33 @@ constexpr Placement centred(int offset) {
     return {true, offset};
 }
 
+// The calculator window with kxexp's evaluator.
+ToolWindow* make_kxexp_calculator(const WindowContext& context) {
+    WorkbenchState& state = context.state;
+    return new TForm4(context.definition,
+                      {state.angle_in_radians, state.calc_memory, state.calc_term}, context.host,
+                      context.parent, Dialect::exponential);
+}
+
 std::vector<WindowDefinition> kxexp_windows() {
     return {
-        {WindowId::Plot, "TForm1", " Kalix Exponentialfunktion", 0, 0, {}, {}},
-        {WindowId::XyPoint, "TForm2", " xy-Punkt setzen", 309, 72, at(80), at(80)},
-        {WindowId::PointShape, "TForm3", " Punktform", 210, 109, at(80), at(80)},
-        {WindowId::Calculator, "TForm4", " Rechenknecht", 292, 116, at(500), at(80),
-         make_calculator_window},
-        {WindowId::HatchParameters, "Tform5", " Schraffur-Parameter", 216, 136, at(500), at(200)},
-        {WindowId::Label, "Tform6", " Grafik beschriften", 345, 128, at(140), at(170)},
-        {WindowId::Experiment, "TForm7", " Experiment mit Exponentialfunktionen", 488, 133,
-         centred(0), centred(215), make_kxexp_experiment_window},
-        {WindowId::Colours, "TForm8", " Zeichenfarbe", 360, 145, centred(200), centred(115)},
-        {WindowId::AxisParallel, "TForm10", " Achsenparallelen", 260, 85, centred(250),
-         centred(30)},
-        {WindowId::About, "TForm9", " Info", 233, 202, centred(0), centred(0), make_about_box},
-        {WindowId::QuestionPrompt, "TForm92", " Hinweis", 311, 90, centred(250), centred(30),
+        {{WindowId::Plot, "TForm1", " Kalix Exponentialfunktion", 0, 0, {}, {}}},
+        {{WindowId::XyPoint, "TForm2", " xy-Punkt setzen", 309, 72, at(80), at(80)}},
+        {{WindowId::PointShape, "TForm3", " Punktform", 210, 109, at(80), at(80)}},
+        {{WindowId::Calculator, "TForm4", " Rechenknecht", 292, 116, at(500), at(80)},
+         make_kxexp_calculator},
+        {{WindowId::HatchParameters, "Tform5", " Schraffur-Parameter", 216, 136, at(500), at(200)}},
+        {{WindowId::Label, "Tform6", " Grafik beschriften", 345, 128, at(140), at(170)}},
+        {{WindowId::Experiment, "TForm7", " Experiment mit Exponentialfunktionen", 488, 133,
+          centred(0), centred(215)},
+         make_kxexp_experiment_window},
+        {{WindowId::Colours, "TForm8", " Zeichenfarbe", 360, 145, centred(200), centred(115)}},
+        {{WindowId::AxisParallel, "TForm10", " Achsenparallelen", 260, 85, centred(250),
+          centred(30)}},
+        {{WindowId::About, "TForm9", " Info", 233, 202, centred(0), centred(0)}, make_about_box},
+        {{WindowId::QuestionPrompt, "TForm92", " Hinweis", 311, 90, centred(250), centred(30)},
          make_question_prompt},
-        {WindowId::WarningPrompt, "TForm91", " Hinweis", 311, 90, centred(250), centred(30),
+        {{WindowId::WarningPrompt, "TForm91", " Hinweis", 311, 90, centred(250), centred(30)},
          make_warning_prompt},
     };
 }

@@ -6,8 +6,6 @@
 #include "platform/fonts.h"
 #include "workbench/cp1252.h"
 #include "workbench/plot_host.h"
-#include "workbench/program.h"
-#include "workbench/state.h"
 #include "workbench/ui/prompt_pictures.h"
 
 #include <QApplication>
@@ -61,9 +59,9 @@ QString plain_caption(const QString& caption) {
 
 } // namespace
 
-TForm4::TForm4(const WindowDefinition& definition, WorkbenchState& state, PlotHost& host,
+TForm4::TForm4(const WindowSpec& definition, CalculatorFields fields, PlotHost& host,
                QWidget* parent, Dialect dialect)
-    : ToolWindow(definition, parent), state_(state), host_(host), dialect_(dialect) {
+    : ToolWindow(definition, parent), fields_(fields), host_(host), dialect_(dialect) {
     setFont(window_font(false));
     create_controls();
     create_term_error_box();
@@ -145,7 +143,7 @@ void TForm4::create_term_error_box() {
 
 void TForm4::berechnen() {
     const Calculation calculation =
-        calculate(to_cp1252(term1_->text()), state_.angle_in_radians, dialect_);
+        calculate(to_cp1252(term1_->text()), fields_.angle_in_radians, dialect_);
     if (calculation.outcome == Calculation::Outcome::nothing)
         return;
     if (calculation.beep())
@@ -161,35 +159,35 @@ void TForm4::berechnen() {
 
 void TForm4::change_memory(int sign) {
     const std::optional<std::string> memory =
-        memory_after(state_.calc_memory, to_cp1252(ergebnis1_->text()), sign);
+        memory_after(fields_.memory, to_cp1252(ergebnis1_->text()), sign);
     if (!memory) {
         beep();
         return;
     }
-    state_.calc_memory = *memory;
+    fields_.memory = *memory;
 }
 
 void TForm4::recall() {
-    ergebnis1_->setText(from_cp1252(state_.calc_memory));
+    ergebnis1_->setText(from_cp1252(fields_.memory));
 }
 
 void TForm4::s_nameClick() {
-    state_.angle_in_radians = !state_.angle_in_radians;
+    fields_.angle_in_radians = !fields_.angle_in_radians;
     show_angle_unit();
 }
 
 void TForm4::show_angle_unit() {
-    s_name_->setText(state_.angle_in_radians ? QString::fromUtf8("Winkel im Bogenmaß")
-                                             : "Winkel in Grad");
+    s_name_->setText(fields_.angle_in_radians ? QString::fromUtf8("Winkel im Bogenmaß")
+                                              : "Winkel in Grad");
     s_name_->adjustSize();
 }
 
 void TForm4::keep_term() {
-    state_.calc_term = to_cp1252(term1_->text()).substr(0, calc_term_length);
+    fields_.term = to_cp1252(term1_->text()).substr(0, calc_term_length);
 }
 
 void TForm4::aktiv() {
-    term1_->setText(from_cp1252(state_.calc_term));
+    term1_->setText(from_cp1252(fields_.term));
     term1_->setFocus();
     show_angle_unit();
 }
@@ -280,11 +278,6 @@ void TForm4::showEvent(QShowEvent* event) {
 void TForm4::closeEvent(QCloseEvent* event) {
     keep_term();
     ToolWindow::closeEvent(event);
-}
-
-ToolWindow* make_calculator_window(const WindowContext& context) {
-    return new TForm4(context.definition, context.state, context.host, context.parent,
-                      Dialect::exponential);
 }
 
 } // namespace kx

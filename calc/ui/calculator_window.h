@@ -6,6 +6,7 @@
 #include "calc/expr_tree.h"
 #include "workbench/ui/tool_window.h"
 
+#include <string>
 #include <vector>
 
 class QLabel;
@@ -16,13 +17,19 @@ namespace kx {
 
 class SpeedButton;
 class PlotHost;
-struct WorkbenchState;
+
+// The fields of the program's state the calculator reads and changes.
+struct CalculatorFields {
+    bool& angle_in_radians;
+    std::string& memory; // Windows-1252, as the state keeps texts
+    std::string& term;
+};
 
 class TForm4 : public ToolWindow {
     Q_OBJECT
   public:
-    TForm4(const WindowDefinition& definition, WorkbenchState& state, PlotHost& host,
-           QWidget* parent, Dialect dialect);
+    TForm4(const WindowSpec& definition, CalculatorFields fields, PlotHost& host, QWidget* parent,
+           Dialect dialect);
 
     // Handlers.
     void berechnen();
@@ -62,7 +69,7 @@ class TForm4 : public ToolWindow {
     bool key_down(int key);
     bool filter_typed_key(QKeyEvent* event);
 
-    WorkbenchState& state_;
+    CalculatorFields fields_;
     PlotHost& host_;
     Dialect dialect_;
     QLineEdit* term1_ = nullptr;
@@ -71,8 +78,5 @@ class TForm4 : public ToolWindow {
     std::vector<SpeedButton*> buttons_;
     QMessageBox* term_error_box_ = nullptr;
 };
-
-// The factory of the window table (kxexp's evaluator).
-ToolWindow* make_calculator_window(const WindowContext& context);
 
 } // namespace kx

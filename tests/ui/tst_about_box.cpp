@@ -16,8 +16,7 @@ using namespace kx;
 
 namespace {
 
-const WindowDefinition about_spec{WindowId::About, "TForm9", " Info", 233, 202,
-                                  {true, 0},       {true, 0}};
+const WindowSpec about_spec{WindowId::About, "TForm9", " Info", 233, 202, {true, 0}, {true, 0}};
 
 struct AboutFixture {
     AboutFixture() : box(about_spec, state, &parent, "Kalix Exponentialfunktion") {

@@ -2,6 +2,7 @@
 // sets, emphasis, the keys that answer and the close requests that do not.
 
 #include "program_fixture.h"
+#include "workbench/ui/prompt_factories.h"
 #include "workbench/ui/prompt_pictures.h"
 #include "workbench/ui/prompt_window.h"
 
@@ -19,7 +20,7 @@ namespace {
 const QColor black(0, 0, 0);
 const QColor grey(128, 128, 128);
 
-WindowDefinition spec_of(PromptKind kind) {
+WindowSpec spec_of(PromptKind kind) {
     return {kind == PromptKind::Warning ? WindowId::WarningPrompt : WindowId::QuestionPrompt,
             kind == PromptKind::Warning ? "TForm91" : "TForm92",
             " Hinweis",
@@ -458,8 +459,8 @@ void PromptsTest::pictures_show_their_figures() {
 void PromptsTest::factories_make_the_two_windows() {
     ProgramFixture fixture;
     RunningProgram& program = fixture.start();
-    const WindowDefinition warning_spec = spec_of(PromptKind::Warning);
-    const WindowDefinition question_spec = spec_of(PromptKind::Question);
+    const WindowSpec warning_spec = spec_of(PromptKind::Warning);
+    const WindowSpec question_spec = spec_of(PromptKind::Question);
     std::unique_ptr<ToolWindow> warning(
         make_warning_prompt({warning_spec, kxexp_program(), program.state(), program.plot_window(),
                              &program.plot_window()}));

@@ -4,6 +4,7 @@
 #include "workbench/tools/tool.h"
 
 namespace kx {
+inline namespace KX_REAL_NAMESPACE {
 
 class EraserTool : public Tool {
   public:
@@ -13,4 +14,5 @@ class EraserTool : public Tool {
     void end(WorkbenchState& state, PlotHost& host) const override;
 };
 
+} // namespace KX_REAL_NAMESPACE
 } // namespace kx

@@ -1,6 +1,7 @@
 #include "workbench/tools/line_tool.h"
 
 namespace kx {
+inline namespace KX_REAL_NAMESPACE {
 
 void LineTool::end(WorkbenchState& state, PlotHost& host) const {
     if (state.line_in_progress) { // removes the rubber band
@@ -9,4 +10,5 @@ void LineTool::end(WorkbenchState& state, PlotHost& host) const {
     }
 }
 
+} // namespace KX_REAL_NAMESPACE
 } // namespace kx

@@ -11,6 +11,7 @@
 #include <optional>
 
 namespace kx {
+inline namespace KX_REAL_NAMESPACE {
 
 class Tool {
   public:
@@ -37,4 +38,5 @@ class Tool {
     virtual void end(WorkbenchState& state, PlotHost& host) const = 0;
 };
 
+} // namespace KX_REAL_NAMESPACE
 } // namespace kx

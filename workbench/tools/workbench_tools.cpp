@@ -7,6 +7,7 @@
 #include "workbench/tools/point_tool.h"
 
 namespace kx {
+inline namespace KX_REAL_NAMESPACE {
 
 const ToolSet& workbench_tools() {
     static const PointTool point;
@@ -18,4 +19,5 @@ const ToolSet& workbench_tools() {
     return tools;
 }
 
+} // namespace KX_REAL_NAMESPACE
 } // namespace kx

@@ -19,6 +19,7 @@
 #include <algorithm>
 
 namespace kx {
+inline namespace KX_REAL_NAMESPACE {
 
 namespace {
 
@@ -67,8 +68,8 @@ void centre_line(QLabel* label, int top, int frame_width) {
 
 } // namespace
 
-AboutBox::AboutBox(const WindowDefinition& definition, const WorkbenchState& state,
-                   QWidget* plot_window, const QString& message_title)
+AboutBox::AboutBox(const WindowSpec& definition, const WorkbenchState& state, QWidget* plot_window,
+                   const QString& message_title)
     : ToolWindow(definition, plot_window), state_(state), open_url_(&QDesktopServices::openUrl),
       message_title_(message_title) {
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
@@ -222,4 +223,5 @@ ToolWindow* make_about_box(const WindowContext& context) {
                         context.program.app_title);
 }
 
+} // namespace KX_REAL_NAMESPACE
 } // namespace kx

@@ -3,6 +3,7 @@
 // version, a thank-you line and the link to the publisher's web site. Not
 // modal; any key or a press on its background closes it.
 
+#include "workbench/program.h"
 #include "workbench/ui/tool_window.h"
 
 class QLabel;
@@ -10,6 +11,7 @@ class QPushButton;
 class QUrl;
 
 namespace kx {
+inline namespace KX_REAL_NAMESPACE {
 
 struct WorkbenchState;
 
@@ -20,7 +22,7 @@ class AboutBox : public ToolWindow {
     using UrlOpener = bool (*)(const QUrl& url);
 
     // message_title: the title of its message boxes, the program's name.
-    AboutBox(const WindowDefinition& definition, const WorkbenchState& state, QWidget* plot_window,
+    AboutBox(const WindowSpec& definition, const WorkbenchState& state, QWidget* plot_window,
              const QString& message_title);
 
     // Handlers.
@@ -58,4 +60,5 @@ class AboutBox : public ToolWindow {
 
 ToolWindow* make_about_box(const WindowContext& context);
 
+} // namespace KX_REAL_NAMESPACE
 } // namespace kx

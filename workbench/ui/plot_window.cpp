@@ -17,6 +17,7 @@
 #include <QPainter>
 
 namespace kx {
+inline namespace KX_REAL_NAMESPACE {
 
 namespace {
 
@@ -387,4 +388,5 @@ void TForm1::form_close() {
     emit program_ended();
 }
 
+} // namespace KX_REAL_NAMESPACE
 } // namespace kx

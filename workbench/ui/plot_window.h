@@ -18,10 +18,11 @@
 #include <map>
 
 namespace kx {
-
-class ExperimentWindow;
 class PaintBox;
 class ToolWindow;
+inline namespace KX_REAL_NAMESPACE {
+
+class ExperimentWindow;
 
 class TForm1 : public QWidget, public PlotHost {
     Q_OBJECT
@@ -155,4 +156,5 @@ class TForm1 : public QWidget, public PlotHost {
     WheelNotches wheel_;
 };
 
+} // namespace KX_REAL_NAMESPACE
 } // namespace kx

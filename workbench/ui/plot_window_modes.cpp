@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 
 namespace kx {
+inline namespace KX_REAL_NAMESPACE {
 
 namespace {
 
@@ -211,4 +212,5 @@ int TForm1::prompt_warning(const QString& line1, const QString& line2, const QSt
     return prompt(WindowId::WarningPrompt, line1, line2, title, buttons, emphasis);
 }
 
+} // namespace KX_REAL_NAMESPACE
 } // namespace kx

@@ -8,6 +8,7 @@
 #include <QWheelEvent>
 
 namespace kx {
+inline namespace KX_REAL_NAMESPACE {
 
 namespace {
 
@@ -114,4 +115,5 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+} // namespace KX_REAL_NAMESPACE
 } // namespace kx

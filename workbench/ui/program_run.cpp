@@ -15,6 +15,7 @@
 #include <cstdio>
 
 namespace kx {
+inline namespace KX_REAL_NAMESPACE {
 
 namespace {
 
@@ -89,4 +90,5 @@ int run_program(const ProgramDescription& program, const QString& desktop_id, in
     return app.exec();
 }
 
+} // namespace KX_REAL_NAMESPACE
 } // namespace kx

@@ -8,8 +8,8 @@
 #include <memory>
 
 namespace kx {
-
 class ToolWindow;
+inline namespace KX_REAL_NAMESPACE {
 
 class RunningProgram {
   public:
@@ -34,4 +34,5 @@ StartContext machine_start_context(const QStringList& arguments);
 int run_program(const ProgramDescription& program, const QString& desktop_id, int argc,
                 char** argv);
 
+} // namespace KX_REAL_NAMESPACE
 } // namespace kx

@@ -69,8 +69,7 @@ QString without_mnemonic(QString caption) {
 
 } // namespace
 
-PromptWindow::PromptWindow(const WindowDefinition& definition, PromptKind kind,
-                           QWidget* plot_window)
+PromptWindow::PromptWindow(const WindowSpec& definition, PromptKind kind, QWidget* plot_window)
     : Prompt(definition, plot_window) {
     setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
                    Qt::WindowTitleHint | Qt::WindowSystemMenuHint);
@@ -223,14 +222,6 @@ void PromptWindow::answer(int chosen) {
 
 void PromptWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
-}
-
-ToolWindow* make_warning_prompt(const WindowContext& context) {
-    return new PromptWindow(context.definition, PromptKind::Warning, context.parent);
-}
-
-ToolWindow* make_question_prompt(const WindowContext& context) {
-    return new PromptWindow(context.definition, PromptKind::Question, context.parent);
 }
 
 } // namespace kx

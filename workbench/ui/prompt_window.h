@@ -13,14 +13,12 @@ class QPushButton;
 
 namespace kx {
 
-struct WorkbenchState;
-
 enum class PromptKind { Warning, Question };
 
 class PromptWindow : public Prompt {
     Q_OBJECT
   public:
-    PromptWindow(const WindowDefinition& definition, PromptKind kind, QWidget* plot_window);
+    PromptWindow(const WindowSpec& definition, PromptKind kind, QWidget* plot_window);
 
     // Shows the window modally until one of its answers is given; returns 6
     // for yes or OK, 7 for no, 2 for cancel (also when asked again while it
@@ -59,8 +57,5 @@ class PromptWindow : public Prompt {
     int enter_choice_ = 2; // the answer Enter gives: 1 yes, 2 no
     QEventLoop* waiting_ = nullptr;
 };
-
-ToolWindow* make_warning_prompt(const WindowContext& context);
-ToolWindow* make_question_prompt(const WindowContext& context);
 
 } // namespace kx
