@@ -1,6 +1,7 @@
 #include "apps/kxexp/kxexp_experiment_window.h"
 
 #include "apps/kxexp/kxexp_curve.h"
+#include "platform/controls/scroll_bar.h"
 #include "platform/controls/speed_button.h"
 #include "platform/controls/system.h"
 #include "platform/fonts.h"
@@ -95,8 +96,7 @@ void TForm7::create_parameter_rows() {
         controls.label->setGeometry(label_box.translated(0, top));
         describe_control(controls.label, p.label, p.hint);
 
-        controls.slider = new QScrollBar(Qt::Horizontal, this);
-        controls.slider->setInvertedControls(false); // else Qt steps Right toward the minimum
+        controls.slider = new ScrollBar(Qt::Horizontal, this);
         controls.slider->setObjectName(p.slider_name);
         controls.slider->setGeometry(slider_box.translated(0, top));
         controls.slider->setRange(p.slider_min, p.slider_max);

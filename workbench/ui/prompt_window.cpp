@@ -1,5 +1,6 @@
 #include "workbench/ui/prompt_window.h"
 
+#include "platform/controls/shortcut_click.h"
 #include "platform/controls/system.h"
 #include "platform/fonts.h"
 #include "workbench/ui/plot_window.h"
@@ -126,6 +127,7 @@ void PromptWindow::create_controls(PromptKind kind) {
         knopf->setObjectName(texts[i].name);
         knopf->setGeometry(QRect(QPoint(all.left[i], button_top), button_size));
         knopf->setAutoDefault(false);
+        click_on_every_shortcut(knopf);
         describe_control(knopf, without_mnemonic(texts[i].caption),
                          QString::fromUtf8(texts[i].hint));
         connect(knopf, &QPushButton::clicked, this, [this, i] { answer(i + 1); });
