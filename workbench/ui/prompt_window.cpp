@@ -146,8 +146,7 @@ int PromptWindow::ask(const QString& line1, const QString& line2, const QString&
     answer_ = 3;
     QEventLoop loop;
     waiting_ = &loop;
-    show();
-    activateWindow();
+    show_active();
     loop.exec();
     waiting_ = nullptr;
     hide();

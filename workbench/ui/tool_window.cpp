@@ -33,6 +33,12 @@ void ToolWindow::changeEvent(QEvent* event) {
         window_deactivated();
 }
 
+void ToolWindow::show_active() {
+    showNormal();
+    raise();
+    activateWindow();
+}
+
 void ToolWindow::place_beside(const QRect& plot_frame) {
     const QRect place = window_position(definition_, plot_frame);
     move(place.topLeft());
