@@ -77,7 +77,7 @@ PromptWindow::PromptWindow(const WindowDefinition& definition, PromptKind kind,
     setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
                    Qt::WindowTitleHint | Qt::WindowSystemMenuHint);
     setWindowModality(Qt::ApplicationModal);
-    setFont(qt_font(Font{}));
+    setFont(control_font({}));
     create_controls(kind);
 }
 
