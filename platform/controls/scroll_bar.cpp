@@ -2,7 +2,6 @@
 
 #include <QKeyEvent>
 #include <QPainter>
-#include <QStyleOptionFocusRect>
 #include <QStyleOptionSlider>
 #include <optional>
 
@@ -10,7 +9,7 @@ namespace kx {
 
 namespace {
 
-constexpr int focus_inset = 2; // pixels between the thumb's edge and the focus frame
+constexpr int focus_inset = 2; // pixels of the thumb's edge around the focus mark
 
 std::optional<QAbstractSlider::SliderAction> action_of(int key) {
     switch (key) {
@@ -52,21 +51,19 @@ void ScrollBar::keyPressEvent(QKeyEvent* event) {
     event->accept();
 }
 
+// The thumb's inside in the highlight colour, as a selection is drawn: seen
+// at a glance, also in a row of four bars.
 void ScrollBar::paintEvent(QPaintEvent* event) {
     QScrollBar::paintEvent(event);
     if (!hasFocus())
         return;
     QStyleOptionSlider bar;
     initStyleOption(&bar);
-    QStyleOptionFocusRect focus;
-    focus.initFrom(this);
-    focus.state |= QStyle::State_KeyboardFocusChange; // also after a click
-    focus.rect = style()
-                     ->subControlRect(QStyle::CC_ScrollBar, &bar, QStyle::SC_ScrollBarSlider, this)
-                     .adjusted(focus_inset, focus_inset, -focus_inset, -focus_inset);
-    focus.backgroundColor = palette().color(QPalette::Button);
+    const QRect thumb =
+        style()->subControlRect(QStyle::CC_ScrollBar, &bar, QStyle::SC_ScrollBarSlider, this);
     QPainter painter(this);
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    painter.fillRect(thumb.adjusted(focus_inset, focus_inset, -focus_inset, -focus_inset),
+                     palette().color(QPalette::Highlight));
 }
 
 void ScrollBar::focusInEvent(QFocusEvent* event) {

@@ -3,7 +3,7 @@
 // stop that takes the focus when clicked; Left and Up move it by its small
 // change toward the minimum, Right and Down toward the maximum, Page Up and
 // Page Down by its large change, Home and End to its ends. While it has the
-// focus a focus frame is drawn around its thumb.
+// focus its thumb is marked.
 
 #include <QScrollBar>
 
