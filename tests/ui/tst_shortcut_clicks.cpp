@@ -15,24 +15,11 @@ using namespace kx;
 
 namespace {
 
-// The plot window and the windows beside it, by class name.
-QWidget* window_of(RunningProgram& program, const QString& class_name) {
-    if (program.plot_window().objectName() == class_name)
-        return &program.plot_window();
-    return program.window(class_name);
-}
-
 QList<QWidget*> all_windows(RunningProgram& program) {
-    QList<QWidget*> windows{&program.plot_window()};
+    QList<QWidget*> windows;
     for (const WindowDefinition& definition : kxexp_program().windows)
-        if (QWidget* window = program.window(definition.class_name))
-            windows << window;
+        windows << window_of(program, definition.class_name);
     return windows;
-}
-
-bool activate(QWidget* window) {
-    window->windowHandle()->requestActivate();
-    return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
 }
 
 } // namespace
@@ -78,7 +65,7 @@ void ShortcutClicksTest::thirty_presses_are_thirty_clicks() {
     QVERIFY(pressed);
     QObject::disconnect(pressed, &QAbstractButton::clicked, nullptr, nullptr);
     target->show();
-    QVERIFY(activate(target));
+    QVERIFY(activate_window(target));
     pressed->setVisible(true);
     pressed->setEnabled(true); // the experiment's buttons wait for its start
     QSignalSpy clicks(pressed, &QAbstractButton::clicked);

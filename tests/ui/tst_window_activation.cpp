@@ -15,11 +15,6 @@ using namespace kx;
 
 namespace {
 
-bool activate(QWidget* window) {
-    window->windowHandle()->requestActivate();
-    return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
-}
-
 bool becomes_active(QWidget* window) {
     return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
 }
@@ -60,7 +55,7 @@ void WindowActivationTest::opened_window_becomes_active() {
     ToolWindow* opened = program.window(window);
     if (open_before)
         opened->show();
-    QVERIFY(activate(&plot));
+    QVERIFY(activate_window(&plot));
     QCOMPARE(opened->isVisible(), open_before);
 
     plot.button(button)->click();
@@ -80,7 +75,7 @@ void WindowActivationTest::waiting_prompt_is_the_active_window() {
     RunningProgram& program = fixture.start();
     TForm1& plot = program.plot_window();
     plot.show();
-    QVERIFY(activate(&plot));
+    QVERIFY(activate_window(&plot));
     auto* prompt = qobject_cast<PromptWindow*>(program.window(warning ? "TForm91" : "TForm92"));
     bool active_while_waiting = false;
     QTimer::singleShot(0, prompt, [&] {

@@ -21,12 +21,6 @@ QStringList window_names() {
     return names;
 }
 
-QWidget* window_of(RunningProgram& program, const QString& class_name) {
-    if (program.plot_window().objectName() == class_name)
-        return &program.plot_window();
-    return program.window(class_name);
-}
-
 // The window and its controls, without the windows beside it.
 QList<QWidget*> window_and_controls(QWidget* window) {
     QList<QWidget*> widgets{window};
