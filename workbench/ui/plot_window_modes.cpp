@@ -175,23 +175,16 @@ void TForm1::mouseReleaseEvent(QMouseEvent* event) {
         info();
 }
 
-// The box takes the focus, so that a key closes it; a window manager does
-// not give a new frameless tool window the focus by itself.
+// The box takes the focus, so that a key closes it.
 void TForm1::info() {
-    ToolWindow* about = tool_window(WindowId::About);
-    about->show();
-    about->raise();
-    about->activateWindow();
+    tool_window(WindowId::About)->show_active();
     release(ToolRole::Info);
 }
 
 void TForm1::rechen_knecht() {
     if (any_mode_active())
         ende();
-    ToolWindow* calculator = tool_window(WindowId::Calculator);
-    calculator->showNormal();
-    calculator->raise();
-    calculator->activateWindow();
+    tool_window(WindowId::Calculator)->show_active();
 }
 
 int TForm1::prompt(WindowId window, const QString& line1, const QString& line2,
