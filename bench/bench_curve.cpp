@@ -123,7 +123,7 @@ struct Program {
         context.config_dir = dir.path() + "/config";
         QDir().mkpath(context.program_dir);
         running = std::make_unique<kx::RunningProgram>(kx::kxexp_program(), context);
-        kx::TForm1& plot = running->plot_window();
+        kx::PlotWindow& plot = running->plot_window();
         plot.show();
         if (maximised)
             plot.setGeometry(QRect(QPoint(0, 0), screen - QSize(0, 40)));
@@ -131,7 +131,9 @@ struct Program {
         window().ok_knopfClick();
         QCoreApplication::processEvents();
     }
-    kx::TForm7& window() { return *qobject_cast<kx::TForm7*>(running->window("TForm7")); }
+    kx::ExpExperimentWindow& window() {
+        return *qobject_cast<kx::ExpExperimentWindow*>(running->window("TForm7"));
+    }
     kx::PaintBox& box() { return *running->plot_window().paint_box1(); }
     // Slider c between 100 and 199.
     void slider_step(int step) { window().slider(3)->setValue(100 + step % 100); }

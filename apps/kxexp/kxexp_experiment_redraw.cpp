@@ -18,7 +18,7 @@ namespace kx {
 // does not sample with the grid of an old view. The view only changes by
 // clearing the drawing, so a temporary curve on the surface always belongs
 // to the current band.
-void TForm7::ok_knopfClick() {
+void ExpExperimentWindow::ok_knopfClick() {
     ExperimentState& e = own_state_.experiment;
     e.running = true;
     prepare_sampling(e, state_.view);
@@ -35,7 +35,7 @@ void TForm7::ok_knopfClick() {
 // The old marker is removed and the surface under its value box restored
 // before the old curve is erased; the new marker and box come after the new
 // curve, so restoring a box never brings back or wipes curve pixels.
-void TForm7::graph_darstellen() {
+void ExpExperimentWindow::graph_darstellen() {
     ExperimentState& e = own_state_.experiment;
     if (!e.running)
         return;
@@ -56,7 +56,7 @@ void TForm7::graph_darstellen() {
 
 // The fixed curve stays; the next temporary curve, for c moved by one
 // hundredth, appears beside it in the next colour.
-void TForm7::kurve_zeichnen() {
+void ExpExperimentWindow::kurve_zeichnen() {
     ExperimentState& e = own_state_.experiment;
     if (!e.curve_shown)
         return;
@@ -70,7 +70,7 @@ void TForm7::kurve_zeichnen() {
     graph_darstellen();
 }
 
-void TForm7::loeschen() {
+void ExpExperimentWindow::loeschen() {
     host_.loeschen();
     kurven_knopf_->setEnabled(false);
     punkt_knopf_->setEnabled(false);

@@ -23,10 +23,11 @@ namespace kx {
 class SpeedButton;
 class PlotHost;
 
-class TForm7 : public ExperimentWindow {
+class ExpExperimentWindow : public ExperimentWindow {
     Q_OBJECT
   public:
-    TForm7(const WindowSpec& definition, WorkbenchState& state, PlotHost& host, QWidget* parent);
+    ExpExperimentWindow(const WindowSpec& definition, WorkbenchState& state, PlotHost& host,
+                        QWidget* parent);
 
     void reset_after_clearing() override;
     void after_view_change() override;

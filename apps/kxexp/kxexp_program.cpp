@@ -25,9 +25,9 @@ constexpr Placement centred(int offset) {
 // The calculator window with kxexp's evaluator.
 ToolWindow* make_kxexp_calculator(const WindowContext& context) {
     WorkbenchState& state = context.state;
-    return new TForm4(context.definition,
-                      {state.angle_in_radians, state.calc_memory, state.calc_term}, context.host,
-                      context.parent, Dialect::exponential);
+    return new CalculatorWindow(context.definition,
+                                {state.angle_in_radians, state.calc_memory, state.calc_term},
+                                context.host, context.parent, Dialect::exponential);
 }
 
 std::vector<WindowDefinition> kxexp_windows() {

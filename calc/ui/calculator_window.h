@@ -25,11 +25,11 @@ struct CalculatorFields {
     std::string& term;
 };
 
-class TForm4 : public ToolWindow {
+class CalculatorWindow : public ToolWindow {
     Q_OBJECT
   public:
-    TForm4(const WindowSpec& definition, CalculatorFields fields, PlotHost& host, QWidget* parent,
-           Dialect dialect);
+    CalculatorWindow(const WindowSpec& definition, CalculatorFields fields, PlotHost& host,
+                     QWidget* parent, Dialect dialect);
 
     // Handlers.
     void berechnen();

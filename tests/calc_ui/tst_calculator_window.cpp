@@ -22,7 +22,7 @@ struct CalculatorFixture {
         running = std::make_unique<RunningProgram>(kxexp_program(), program.context);
         plot = &running->plot_window();
         state = &running->state();
-        calculator = qobject_cast<TForm4*>(running->window("TForm4"));
+        calculator = qobject_cast<CalculatorWindow*>(running->window("TForm4"));
         if (!calculator)
             qFatal("TForm4 is not the calculator window");
         plot->show();
@@ -60,9 +60,9 @@ struct CalculatorFixture {
 
     ProgramFixture program;
     std::unique_ptr<RunningProgram> running;
-    TForm1* plot = nullptr;
+    PlotWindow* plot = nullptr;
     WorkbenchState* state = nullptr;
-    TForm4* calculator = nullptr;
+    CalculatorWindow* calculator = nullptr;
 };
 
 } // namespace

@@ -15,10 +15,12 @@ struct ExperimentFixture {
         activate(&plot());
     }
 
-    kx::TForm1& plot() { return program->plot_window(); }
+    kx::PlotWindow& plot() { return program->plot_window(); }
     kx::WorkbenchState& state() { return program->state(); }
     kx::ExperimentState& experiment() { return kxexp_state(program->state()).experiment; }
-    kx::TForm7& window() { return *qobject_cast<kx::TForm7*>(program->window("TForm7")); }
+    kx::ExpExperimentWindow& window() {
+        return *qobject_cast<kx::ExpExperimentWindow*>(program->window("TForm7"));
+    }
 
     // The window becomes the one with the keyboard, as a click into it makes
     // it. (Qt counts a tool window as active while its parent is, so

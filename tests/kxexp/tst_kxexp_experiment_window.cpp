@@ -178,7 +178,7 @@ void ExperimentWindowTest::exponent_is_raised_after_the_prototype() {
 
 void ExperimentWindowTest::window_floats_and_ignores_the_close_request() {
     ExperimentFixture f;
-    TForm7& window = f.window();
+    ExpExperimentWindow& window = f.window();
     QCOMPARE(window.windowTitle(), QString(" Experiment mit Exponentialfunktionen"));
     QCOMPARE(window.toolTip(), QString("Darstellung von Exponentialfunktionen"));
     QCOMPARE(window.property("help_context").toInt(), 1230);
@@ -236,7 +236,7 @@ void ExperimentWindowTest::showing_takes_the_saved_texts_through_the_sliders() {
 void ExperimentWindowTest::parameters_are_disabled_before_the_first_activation() {
     ProgramFixture base;
     kx::RunningProgram program(kx::kxexp_program(), base.context);
-    auto* window = qobject_cast<kx::TForm7*>(program.window("TForm7"));
+    auto* window = qobject_cast<kx::ExpExperimentWindow*>(program.window("TForm7"));
     QVERIFY(window);
     for (int row = 0; row < parameter_count; ++row) {
         QVERIFY(!window->slider(row)->isEnabled());

@@ -30,7 +30,8 @@ DrawMode mode_named(const QString& name) {
 }
 
 // A tool switched on as its tool does it: flag, button down, green message.
-void switch_on(TForm1& plot, WorkbenchState& state, const QString& mode, const QString& button) {
+void switch_on(PlotWindow& plot, WorkbenchState& state, const QString& mode,
+               const QString& button) {
     state.mode = mode_named(mode);
     if (!button.isEmpty())
         plot.findChild<kx::SpeedButton*>(button)->set_down(true);
@@ -78,7 +79,7 @@ void ModesTest::message_styles() {
     QFETCH(int, style);
     QFETCH(QColor, colour);
     ProgramFixture fixture;
-    TForm1& plot = fixture.start().plot_window();
+    PlotWindow& plot = fixture.start().plot_window();
     plot.fuss_anzeige("Stelle x0 anklicken", static_cast<StatusStyle>(style));
     QCOMPARE(plot.fuss()->text(), QString(" Stelle x0 anklicken"));
     QCOMPARE(plot.fuss()->palette().color(QPalette::WindowText), colour);
@@ -88,7 +89,7 @@ void ModesTest::message_styles() {
 
 void ModesTest::message_is_cut_to_80_characters() {
     ProgramFixture fixture;
-    TForm1& plot = fixture.start().plot_window();
+    PlotWindow& plot = fixture.start().plot_window();
     const QString text = QString(79, 'a') + "bc";
     plot.fuss_anzeige(text, StatusStyle::Green);
     QCOMPARE(plot.fuss()->text(), ' ' + QString(79, 'a') + 'b');
@@ -96,7 +97,7 @@ void ModesTest::message_is_cut_to_80_characters() {
 
 void ModesTest::ok_state_is_plain_black() {
     ProgramFixture fixture;
-    TForm1& plot = fixture.start().plot_window();
+    PlotWindow& plot = fixture.start().plot_window();
     plot.fuss_anzeige("Modus Punkt setzen aktiv", StatusStyle::Green);
     plot.ok_anzeige();
     QCOMPARE(plot.fuss()->text(), QString(" Status: ok"));
@@ -129,7 +130,7 @@ void ModesTest::ending_a_mode() {
     QFETCH(QString, button);
     ProgramFixture fixture;
     RunningProgram& program = fixture.start();
-    TForm1& plot = program.plot_window();
+    PlotWindow& plot = program.plot_window();
     plot.show();
     plot.zoom_2(); // disables the scroll bars
     switch_on(plot, program.state(), mode, button);
@@ -150,7 +151,7 @@ void ModesTest::ending_a_mode() {
 
 void ModesTest::ending_with_no_mode_reports_nothing_active() {
     ProgramFixture fixture;
-    TForm1& plot = fixture.start().plot_window();
+    PlotWindow& plot = fixture.start().plot_window();
     plot.zoom_2();
     QVERIFY(!plot.scroll_bar1()->isEnabled());
     QVERIFY(plot.end_active_mode());
@@ -168,7 +169,7 @@ void ModesTest::ending_a_line_removes_its_rubber_band() {
 
 void ModesTest::tool_group_keeps_at_most_one_button_down() {
     ProgramFixture fixture;
-    TForm1& plot = fixture.start().plot_window();
+    PlotWindow& plot = fixture.start().plot_window();
     plot.findChild<kx::SpeedButton*>("knopf07")->set_down(true);
     plot.findChild<kx::SpeedButton*>("knopf09")->set_down(true);
     QVERIFY(!plot.findChild<kx::SpeedButton*>("knopf07")->down());
@@ -188,7 +189,7 @@ void ModesTest::tool_group_keeps_at_most_one_button_down() {
 void ModesTest::escape_ends_the_tool_and_only_a_second_escape_asks() {
     ProgramFixture fixture;
     RunningProgram& program = fixture.start();
-    TForm1& plot = program.plot_window();
+    PlotWindow& plot = program.plot_window();
     plot.show();
     plot.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&plot));
@@ -207,7 +208,7 @@ void ModesTest::escape_ends_the_tool_and_only_a_second_escape_asks() {
 void ModesTest::end_action_button_never_asks() {
     ProgramFixture fixture;
     RunningProgram& program = fixture.start();
-    TForm1& plot = program.plot_window();
+    PlotWindow& plot = program.plot_window();
     plot.show();
     PromptAnswerer no(program.window("TForm92"), "nein_knopf");
     QTest::mouseClick(plot.findChild<kx::SpeedButton*>("knopf15"), Qt::LeftButton);
@@ -220,7 +221,7 @@ void ModesTest::end_action_button_never_asks() {
 void ModesTest::no_closes_the_listed_windows_and_keeps_running() {
     ProgramFixture fixture;
     RunningProgram& program = fixture.start();
-    TForm1& plot = program.plot_window();
+    PlotWindow& plot = program.plot_window();
     plot.show();
     const QStringList listed = {"TForm2", "TForm3", "TForm4", "Tform5",
                                 "Tform6", "TForm8", "TForm9", "TForm10"};
@@ -241,7 +242,7 @@ void ModesTest::no_closes_the_listed_windows_and_keeps_running() {
 void ModesTest::yes_ends_the_program_and_writes_the_settings() {
     ProgramFixture fixture;
     RunningProgram& program = fixture.start();
-    TForm1& plot = program.plot_window();
+    PlotWindow& plot = program.plot_window();
     plot.show();
     PromptAnswerer yes(program.window("TForm92"), Qt::Key_Return);
     QTest::mouseClick(plot.findChild<kx::SpeedButton*>("knopf19"), Qt::LeftButton);
@@ -253,7 +254,7 @@ void ModesTest::yes_ends_the_program_and_writes_the_settings() {
 void ModesTest::close_request_asks_first() {
     ProgramFixture fixture;
     RunningProgram& program = fixture.start();
-    TForm1& plot = program.plot_window();
+    PlotWindow& plot = program.plot_window();
     plot.show();
     PromptAnswerer no(program.window("TForm92"), "nein_knopf");
     QVERIFY(!plot.close());
@@ -269,7 +270,7 @@ void ModesTest::options_menu_has_its_items_and_check_marks() {
                "000\r\nEIN\r\n5\r\n"
                "4\r\n7\r\n1\r\n1\r\n1\r\n2\r\n12\r\nEIN\r\nAUS\r\nAUS\r\n");
     file.close();
-    TForm1& plot = fixture.start().plot_window();
+    PlotWindow& plot = fixture.start().plot_window();
     QStringList texts;
     for (QAction* action : plot.o_menu()->actions())
         texts << action->text();
@@ -283,7 +284,7 @@ void ModesTest::options_menu_has_its_items_and_check_marks() {
 void ModesTest::background_press_ends_the_mode_and_a_click_shows_the_about_box() {
     ProgramFixture fixture;
     RunningProgram& program = fixture.start();
-    TForm1& plot = program.plot_window();
+    PlotWindow& plot = program.plot_window();
     plot.show();
     switch_on(plot, program.state(), "point", "knopf07");
     // the strip between the plot box and the vertical scroll bar is background
@@ -297,7 +298,7 @@ void ModesTest::background_press_ends_the_mode_and_a_click_shows_the_about_box()
 void ModesTest::clicks_on_the_plot_box_and_status_line_are_not_the_background() {
     ProgramFixture fixture;
     RunningProgram& program = fixture.start();
-    TForm1& plot = program.plot_window();
+    PlotWindow& plot = program.plot_window();
     plot.show();
     switch_on(plot, program.state(), "point", "knopf07");
     QTest::mouseClick(plot.paint_box1(), Qt::LeftButton);

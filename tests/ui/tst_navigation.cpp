@@ -55,7 +55,7 @@ class NavigationTest : public QObject {
 void NavigationTest::zoom_in_works_three_times_then_refuses() {
     ProgramFixture fixture;
     RunningProgram& program = fixture.start();
-    TForm1& plot = program.plot_window();
+    PlotWindow& plot = program.plot_window();
     plot.show();
     PromptAnswerer ok(program.window("TForm91"), Qt::Key_Return);
     for (Real expected : {Real(4.1L), Real(2.05L), Real(1.025L)}) {
@@ -75,7 +75,7 @@ void NavigationTest::zoom_in_works_three_times_then_refuses() {
 void NavigationTest::zoom_out_works_once_then_refuses() {
     ProgramFixture fixture;
     RunningProgram& program = fixture.start();
-    TForm1& plot = program.plot_window();
+    PlotWindow& plot = program.plot_window();
     plot.show();
     PromptAnswerer ok(program.window("TForm91"), Qt::Key_Return);
     plot.zoom_2();
@@ -133,7 +133,7 @@ void NavigationTest::standard_view_resets_view_and_display() {
     write_file(fixture.settings_file(), settings_with_view("2.000", "12.000", "-1.000", "9.000") +
                                             "1\r\n3\r\n0.500\r\n0.250\r\nAUS\r\n2\r\n");
     RunningProgram& program = fixture.start();
-    TForm1& plot = program.plot_window();
+    PlotWindow& plot = program.plot_window();
     plot.show();
     plot.scroll_bar1()->setValue(10);
     plot.scroll_bar2()->setValue(20);
@@ -157,7 +157,7 @@ void NavigationTest::standard_view_resets_view_and_display() {
 void NavigationTest::clearing_redraws_the_empty_picture() {
     ProgramFixture fixture;
     RunningProgram& program = fixture.start();
-    TForm1& plot = program.plot_window();
+    PlotWindow& plot = program.plot_window();
     Canvas& surface = *program.state().plot.surface;
     const QImage empty = surface.image();
     surface.set_pixel(700, 100, qRgb(255, 0, 0));
@@ -189,7 +189,7 @@ void NavigationTest::wheel_moves_the_scroll_bars() {
     QFETCH(int, expected_offset);
     ProgramFixture fixture;
     RunningProgram& program = fixture.start();
-    TForm1& plot = program.plot_window();
+    PlotWindow& plot = program.plot_window();
     plot.show();
     program.window("TForm7")->hide(); // it floats over the horizontal scroll bar
     QScrollBar* moved = over_h_bar ? plot.scroll_bar1() : plot.scroll_bar2();
@@ -206,7 +206,7 @@ void NavigationTest::wheel_moves_the_scroll_bars() {
 void NavigationTest::wheel_is_ignored_while_a_line_is_drawn() {
     ProgramFixture fixture;
     RunningProgram& program = fixture.start();
-    TForm1& plot = program.plot_window();
+    PlotWindow& plot = program.plot_window();
     plot.show();
     plot.scroll_bar2()->setValue(50);
     program.state().line_in_progress = true;

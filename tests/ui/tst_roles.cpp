@@ -37,7 +37,7 @@ class RolesTest : public QObject {
 
 void RolesTest::every_button_is_found_by_its_role() {
     ProgramFixture fixture;
-    TForm1& plot = fixture.start().plot_window();
+    PlotWindow& plot = fixture.start().plot_window();
     for (const ToolButtonDefinition& definition : kxexp_program().tool_buttons)
         QCOMPARE(plot.button(definition.role)->objectName(), definition.name);
     for (const WindowDefinition& definition : kxexp_program().windows)
@@ -72,8 +72,8 @@ void RolesTest::missing_optional_windows_leave_the_quit_path_working() {
     running.plot_window().show();
     ToolWindow* calculator = running.plot_window().tool_window(WindowId::Calculator);
     calculator->show();
-    QSignalSpy ended(&running.plot_window(), &TForm1::program_ended);
-    running.plot_window().end_program();
+    QSignalSpy ended(&running.plot_window(), &PlotWindow::program_ended);
+    running.plot_window().quit_without_asking();
     QCOMPARE(ended.count(), 1);
 }
 

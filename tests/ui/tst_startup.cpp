@@ -53,7 +53,7 @@ void StartupTest::plot_window_is_centred_with_its_outer_size() {
     QFETCH(QSize, screen);
     QFETCH(QPoint, place);
     ProgramFixture fixture(screen);
-    TForm1& plot = fixture.start().plot_window();
+    PlotWindow& plot = fixture.start().plot_window();
     plot.show();
     QCOMPARE(plot.frameGeometry().topLeft(), place);
     QCOMPARE(plot.frameGeometry().size(), QSize(732, 578));
@@ -73,7 +73,7 @@ void StartupTest::surface_follows_the_screen() {
 // controls follow the client size that is left.
 void StartupTest::controls_are_laid_out_from_the_client_size() {
     ProgramFixture fixture;
-    TForm1& plot = fixture.start().plot_window();
+    PlotWindow& plot = fixture.start().plot_window();
     plot.show();
     const int w = plot.width();
     const int h = plot.height();
@@ -91,7 +91,7 @@ void StartupTest::controls_are_laid_out_from_the_client_size() {
 
 void StartupTest::scroll_bars_start_at_the_right_end_and_the_top() {
     ProgramFixture fixture;
-    TForm1& plot = fixture.start().plot_window();
+    PlotWindow& plot = fixture.start().plot_window();
     plot.show();
     const QSize box = plot.paint_box1()->size();
     QCOMPARE(plot.scroll_bar1()->maximum(), 1000 - box.width());
@@ -163,7 +163,7 @@ void StartupTest::tool_windows_float_and_cannot_be_enlarged() {
 
 void StartupTest::tool_bar_buttons_have_places_hints_and_names() {
     ProgramFixture fixture;
-    TForm1& plot = fixture.start().plot_window();
+    PlotWindow& plot = fixture.start().plot_window();
     const auto* zoom = plot.findChild<kx::SpeedButton*>("knopf02");
     QCOMPARE(zoom->geometry(), QRect(28, 4, 26, 26));
     QCOMPARE(zoom->toolTip(), QString("Zoom x 2"));
@@ -189,7 +189,7 @@ void StartupTest::tool_bar_buttons_have_places_hints_and_names() {
 
 void StartupTest::showing_raises_every_tool_button() {
     ProgramFixture fixture;
-    TForm1& plot = fixture.start().plot_window();
+    PlotWindow& plot = fixture.start().plot_window();
     QVERIFY(plot.findChild<kx::SpeedButton*>("knopf05")->flat());
     plot.show();
     for (const ToolButtonDefinition& definition : kxexp_program().tool_buttons)
@@ -210,7 +210,7 @@ void StartupTest::k_switch_lowers_the_tool_bar() {
     QFETCH(QStringList, arguments);
     QFETCH(bool, lowered);
     ProgramFixture fixture({1024, 768}, arguments);
-    TForm1& plot = fixture.start().plot_window();
+    PlotWindow& plot = fixture.start().plot_window();
     QCOMPARE(plot.panel2()->frameShadow() == QFrame::Sunken, lowered);
     // before showing: the /K buttons are raised, the others stay flat
     QCOMPARE(plot.findChild<kx::SpeedButton*>("knopf01")->flat(), !lowered);
@@ -220,7 +220,7 @@ void StartupTest::k_switch_lowers_the_tool_bar() {
 void StartupTest::plot_box_shows_the_visible_part_of_the_surface() {
     ProgramFixture fixture;
     RunningProgram& program = fixture.start();
-    TForm1& plot = program.plot_window();
+    PlotWindow& plot = program.plot_window();
     plot.show();
     const QImage& surface = program.state().plot.surface->image();
     const QSize box = plot.paint_box1()->size();
@@ -241,7 +241,7 @@ void StartupTest::plot_box_shows_the_visible_part_of_the_surface() {
 void StartupTest::larger_window_than_surface_shows_it_from_the_top_left() {
     ProgramFixture fixture(QSize(640, 480));
     RunningProgram& program = fixture.start();
-    TForm1& plot = program.plot_window();
+    PlotWindow& plot = program.plot_window();
     plot.show();
     plot.resize(700, 500); // plot box 676 x 414, surface 616 x 347
     QCOMPARE(plot.scroll_bar1()->maximum(), 0);
@@ -258,7 +258,7 @@ void StartupTest::closing_writes_the_settings_file() {
     kxexp_state(program.state()).k_text = "2.5";
     program.plot_window().show();
     QVERIFY(!QFile::exists(fixture.settings_file()));
-    program.plot_window().end_program();
+    program.plot_window().quit_without_asking();
     QFile file(fixture.settings_file());
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = file.readAll().split('\n');
@@ -310,7 +310,7 @@ void StartupTest::installed_program_keeps_its_settings_with_the_user() {
         RunningProgram& program = fixture.start();
         QCOMPARE(program.state().view.xmax, Real(4));
         program.state().view.xmax = 6;
-        program.plot_window().end_program();
+        program.plot_window().quit_without_asking();
     }
     QVERIFY(QFile::exists(user_file));
     QFile again(fixture.settings_file());
@@ -350,7 +350,7 @@ void StartupTest::end_before_the_experiment_was_active_keeps_the_start_texts() {
     QVERIFY(QApplication::activeWindow() != experiment);
     QCOMPARE(experiment->findChild<QLineEdit*>("s_x0")->text(), QString("-3.5"));
     QCOMPARE(experiment->findChild<QLineEdit*>("s_schritt")->text(), QString("0.5"));
-    program.plot_window().end_program();
+    program.plot_window().quit_without_asking();
 
     QFile file(fixture.settings_file());
     QVERIFY(file.open(QIODevice::ReadOnly));

@@ -50,7 +50,7 @@ void WindowActivationTest::opened_window_becomes_active() {
     QFETCH(bool, open_before);
     ProgramFixture fixture;
     RunningProgram& program = fixture.start();
-    TForm1& plot = program.plot_window();
+    PlotWindow& plot = program.plot_window();
     plot.show();
     ToolWindow* opened = program.window(window);
     if (open_before)
@@ -73,7 +73,7 @@ void WindowActivationTest::waiting_prompt_is_the_active_window() {
     QFETCH(bool, warning);
     ProgramFixture fixture;
     RunningProgram& program = fixture.start();
-    TForm1& plot = program.plot_window();
+    PlotWindow& plot = program.plot_window();
     plot.show();
     QVERIFY(activate_window(&plot));
     auto* prompt = qobject_cast<PromptWindow*>(program.window(warning ? "TForm91" : "TForm92"));

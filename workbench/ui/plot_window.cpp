@@ -38,8 +38,8 @@ QLabel* status_panel(QWidget* parent, const char* name, const QString& accessibl
 
 } // namespace
 
-TForm1::TForm1(WorkbenchState& state, const ProgramDescription& program,
-               const StartContext& context, const QString& settings_write_path)
+PlotWindow::PlotWindow(WorkbenchState& state, const ProgramDescription& program,
+                       const StartContext& context, const QString& settings_write_path)
     : QWidget(nullptr), state_(state), program_(program),
       settings_write_path_(settings_write_path) {
     setObjectName(program.windows.front().class_name);
@@ -52,7 +52,7 @@ TForm1::TForm1(WorkbenchState& state, const ProgramDescription& program,
     bild_init(context);
 }
 
-void TForm1::create_controls() {
+void PlotWindow::create_controls() {
     panel2_ = new QFrame(this);
     panel2_->setObjectName("Panel2");
     panel2_->move(1, 0);
@@ -63,7 +63,7 @@ void TForm1::create_controls() {
     paint_box1_ = new PaintBox(this);
     paint_box1_->setObjectName("PaintBox1");
     describe_control(paint_box1_, "Zeichenfläche", {});
-    connect(paint_box1_, &PaintBox::paint_requested, this, &TForm1::paint_surface);
+    connect(paint_box1_, &PaintBox::paint_requested, this, &PlotWindow::paint_surface);
     paint_box1_->installEventFilter(this);
 
     scroll_bar1_ = new QScrollBar(Qt::Horizontal, this);
@@ -77,7 +77,7 @@ void TForm1::create_controls() {
         bar->setRange(0, 0);
         bar->setSingleStep(5);
         bar->setPageStep(20);
-        connect(bar, &QScrollBar::valueChanged, this, &TForm1::show_surface);
+        connect(bar, &QScrollBar::valueChanged, this, &PlotWindow::show_surface);
         bar->installEventFilter(this);
     }
 
@@ -92,7 +92,7 @@ void TForm1::create_controls() {
     punkt_pos_->resize(initial_punkt_pos_width, status_height);
 }
 
-void TForm1::create_tool_bar() {
+void PlotWindow::create_tool_bar() {
     for (const ToolButtonDefinition& definition : program_.tool_buttons) {
         auto* button = new SpeedButton(panel2_);
         button->setObjectName(definition.name);
@@ -118,32 +118,32 @@ void TForm1::create_tool_bar() {
     }
 }
 
-SpeedButton* TForm1::button(ToolRole role) const {
+SpeedButton* PlotWindow::button(ToolRole role) const {
     const auto found = buttons_.find(role);
     if (found == buttons_.end())
         missing_role(role);
     return found->second;
 }
 
-void TForm1::set_tool_windows(std::vector<ToolWindow*> windows) {
+void PlotWindow::set_tool_windows(std::vector<ToolWindow*> windows) {
     tool_windows_ = std::move(windows);
 }
 
-ToolWindow* TForm1::find_tool_window(WindowId id) const {
+ToolWindow* PlotWindow::find_tool_window(WindowId id) const {
     for (ToolWindow* window : tool_windows_)
         if (window->definition().id == id)
             return window;
     return nullptr;
 }
 
-ToolWindow* TForm1::tool_window(WindowId id) const {
+ToolWindow* PlotWindow::tool_window(WindowId id) const {
     ToolWindow* window = find_tool_window(id);
     if (!window)
         missing_role(id);
     return window;
 }
 
-void TForm1::bild_init(const StartContext& context) {
+void PlotWindow::bild_init(const StartContext& context) {
     set_app_cursor(AppCursor::Hourglass);
     const QSize surface = surface_size(program_, context.screen);
     state_.plot.surface.emplace(surface.width(), surface.height());
@@ -154,7 +154,7 @@ void TForm1::bild_init(const StartContext& context) {
     layout_controls();
     compute_scale(state_);
     register_cursors();
-    koordinaten_zeichnen();
+    redraw_coordinate_system();
     set_scroll_maxima();
     scroll_bar1_->setValue(scroll_bar1_->maximum());
     scroll_bar2_->setValue(scroll_bar2_->minimum());
@@ -164,7 +164,7 @@ void TForm1::bild_init(const StartContext& context) {
     set_app_cursor(AppCursor::Arrow);
 }
 
-void TForm1::create_options_menu() {
+void PlotWindow::create_options_menu() {
     o_menu_ = new QMenu(this);
     o_menu_->setObjectName("o_menu");
     o_menu_->addAction("Punkt&form")->setObjectName("punkt_form");
@@ -185,17 +185,17 @@ void TForm1::create_options_menu() {
 }
 
 // Buttons whose tools are not built yet only go down and up again.
-void TForm1::connect_tool_bar() {
-    const std::map<ToolRole, void (TForm1::*)()> handlers = {
-        {ToolRole::StandardView, &TForm1::std_koord_werte},
-        {ToolRole::ZoomIn, &TForm1::zoom_1},
-        {ToolRole::ZoomOut, &TForm1::zoom_2},
-        {ToolRole::Clear, &TForm1::loeschen},
-        {ToolRole::Calculator, &TForm1::rechen_knecht},
-        {ToolRole::EndAction, &TForm1::ende},
-        {ToolRole::ProgramEnd, &TForm1::prog_ende},
-        {ToolRole::Options, &TForm1::knopf20Click},
-        {ToolRole::Info, &TForm1::info},
+void PlotWindow::connect_tool_bar() {
+    const std::map<ToolRole, void (PlotWindow::*)()> handlers = {
+        {ToolRole::StandardView, &PlotWindow::std_koord_werte},
+        {ToolRole::ZoomIn, &PlotWindow::zoom_1},
+        {ToolRole::ZoomOut, &PlotWindow::zoom_2},
+        {ToolRole::Clear, &PlotWindow::loeschen},
+        {ToolRole::Calculator, &PlotWindow::rechen_knecht},
+        {ToolRole::EndAction, &PlotWindow::ende},
+        {ToolRole::ProgramEnd, &PlotWindow::prog_ende},
+        {ToolRole::Options, &PlotWindow::knopf20Click},
+        {ToolRole::Info, &PlotWindow::info},
     };
     for (auto& [role, button] : buttons_) {
         const auto handler = handlers.find(role);
@@ -209,7 +209,7 @@ void TForm1::connect_tool_bar() {
 
 // The plot window sees the keys its controls leave, Esc among them; the
 // windows beside it handle their own keys.
-void TForm1::keyPressEvent(QKeyEvent* event) {
+void PlotWindow::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {
         press_end_button();
         return;
@@ -217,20 +217,20 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
-void TForm1::knopf20Click() {
+void PlotWindow::knopf20Click() {
     o_menu_->popup(frameGeometry().topLeft() + QPoint(438, 56));
     release(ToolRole::Options);
 }
 
-ExperimentWindow* TForm1::experiment_window() const {
+ExperimentWindow* PlotWindow::experiment_window() const {
     return qobject_cast<ExperimentWindow*>(find_tool_window(WindowId::Experiment));
 }
 
-void TForm1::loeschen() {
+void PlotWindow::loeschen() {
     set_app_cursor(AppCursor::Hourglass);
     if (any_mode_active())
         end_active_mode();
-    koordinaten_zeichnen();
+    redraw_coordinate_system();
     show_surface();
     set_app_cursor(AppCursor::Arrow);
     release(ToolRole::Clear);
@@ -238,7 +238,7 @@ void TForm1::loeschen() {
         experiment->reset_after_clearing();
 }
 
-void TForm1::apply_k_switch(const QStringList& arguments) {
+void PlotWindow::apply_k_switch(const QStringList& arguments) {
     const bool k_switch =
         std::any_of(arguments.begin(), arguments.end(), [](const QString& argument) {
             return upper_text(to_cp1252(argument)).substr(0, 10) == "/K";
@@ -251,7 +251,7 @@ void TForm1::apply_k_switch(const QStringList& arguments) {
             button(definition.role)->set_flat(false);
 }
 
-void TForm1::koordinaten_zeichnen() {
+void PlotWindow::redraw_coordinate_system() {
     const AxesDrawn result = kx::koordinaten_zeichnen(state_);
     if (result.y_axis_visible) {
         setAutoFillBackground(true);
@@ -261,7 +261,7 @@ void TForm1::koordinaten_zeichnen() {
     }
 }
 
-void TForm1::show_surface() {
+void PlotWindow::show_surface() {
     update_scroll_offsets(state_.plot, paint_box1_->width(), paint_box1_->height(),
                           {scroll_bar1_->value(), scroll_bar1_->maximum(), scroll_bar2_->value(),
                            scroll_bar2_->maximum()});
@@ -271,7 +271,7 @@ void TForm1::show_surface() {
 // The scroll offsets equal the scroll bar positions (their maxima are the
 // surface size less the box size); every change of them runs show_surface.
 // Where the plot box is larger than the surface it shows the window's background.
-void TForm1::paint_surface(QPainter& painter) {
+void PlotWindow::paint_surface(QPainter& painter) {
     const QImage& surface = state_.plot.surface->image();
     const QRect shown(state_.plot.scroll_x, state_.plot.scroll_y, paint_box1_->width(),
                       paint_box1_->height());
@@ -280,7 +280,7 @@ void TForm1::paint_surface(QPainter& painter) {
     painter.drawImage(QPoint(0, 0), surface, shown);
 }
 
-void TForm1::layout_controls() {
+void PlotWindow::layout_controls() {
     const PlotControlsLayout l = plot_controls_layout(width(), height(), punkt_pos_->width());
     paint_box1_->setGeometry(l.paint_box);
     panel2_->resize(l.tool_bar.size());
@@ -293,19 +293,19 @@ void TForm1::layout_controls() {
 }
 
 // A maximum that would be negative (a plot box larger than the surface) is 0.
-void TForm1::set_scroll_maxima() {
+void PlotWindow::set_scroll_maxima() {
     const Canvas& surface = *state_.plot.surface;
     scroll_bar1_->setMaximum(std::max(0, surface.width() - paint_box1_->width()));
     scroll_bar2_->setMaximum(std::max(0, surface.height() - paint_box1_->height()));
 }
 
-void TForm1::fenster_positionen() {
+void PlotWindow::fenster_positionen() {
     const QRect plot_frame = frameGeometry();
     for (ToolWindow* window : tool_windows_)
         window->place_beside(plot_frame);
 }
 
-void TForm1::showEvent(QShowEvent* event) {
+void PlotWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (event->spontaneous()) // shown again after being minimised
         return;
@@ -317,7 +317,7 @@ void TForm1::showEvent(QShowEvent* event) {
 // client size, so the client shrinks by the frame once it is known (a window
 // manager may tell it only after the window shows), the view keeps starting
 // at the right end of the surface and the other windows are placed anew.
-void TForm1::fit_frame_to_outer_size() {
+void PlotWindow::fit_frame_to_outer_size() {
     if (frame_fitted_ || !isVisible())
         return;
     const QSize extra = frameGeometry().size() - size();
@@ -329,7 +329,7 @@ void TForm1::fit_frame_to_outer_size() {
     fenster_positionen();
 }
 
-void TForm1::form_show() {
+void PlotWindow::form_show() {
     fenster_positionen();
     for (auto& [role, button] : buttons_)
         button->set_flat(false);
@@ -337,19 +337,19 @@ void TForm1::form_show() {
         experiment->show();
 }
 
-void TForm1::bildwerte() {
+void PlotWindow::bildwerte() {
     panel2_->setGeometry(1, 0, panel2_->width(), tool_bar_height);
     fuss_->setGeometry(1, fuss_->y(), fuss_->width(), status_height);
     set_app_cursor(AppCursor::Arrow);
 }
 
-void TForm1::changeEvent(QEvent* event) {
+void PlotWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         bildwerte();
 }
 
-void TForm1::resizeEvent(QResizeEvent* event) {
+void PlotWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     layout_controls();
     if (state_.plot.surface)
@@ -357,24 +357,24 @@ void TForm1::resizeEvent(QResizeEvent* event) {
     fit_frame_to_outer_size();
 }
 
-void TForm1::moveEvent(QMoveEvent* event) {
+void PlotWindow::moveEvent(QMoveEvent* event) {
     QWidget::moveEvent(event);
     fit_frame_to_outer_size();
 }
 
 // A close request (close box, system menu, Alt+F4) takes the way of the end
 // button; the window closes once the question is answered with yes.
-void TForm1::closeEvent(QCloseEvent* event) {
+void PlotWindow::closeEvent(QCloseEvent* event) {
     if (!quit_confirmed_) {
         event->ignore();
-        QMetaObject::invokeMethod(this, &TForm1::prog_ende, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &PlotWindow::prog_ende, Qt::QueuedConnection);
         return;
     }
     form_close();
     event->accept();
 }
 
-void TForm1::form_close() {
+void PlotWindow::form_close() {
     set_app_cursor(AppCursor::Hourglass);
     fuss_->setText(" Augenblick bitte ...");
     fuss_->repaint();

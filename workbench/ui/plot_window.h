@@ -24,13 +24,13 @@ inline namespace KX_REAL_NAMESPACE {
 
 class ExperimentWindow;
 
-class TForm1 : public QWidget, public PlotHost {
+class PlotWindow : public QWidget, public PlotHost {
     Q_OBJECT
   public:
     // The state comes with the settings read; they are written back to
     // settings_write_path at the end.
-    TForm1(WorkbenchState& state, const ProgramDescription& program, const StartContext& context,
-           const QString& settings_write_path);
+    PlotWindow(WorkbenchState& state, const ProgramDescription& program,
+               const StartContext& context, const QString& settings_write_path);
 
     // The other windows, in creation order; FormShow places and shows them.
     void set_tool_windows(std::vector<ToolWindow*> windows);
@@ -89,9 +89,9 @@ class TForm1 : public QWidget, public PlotHost {
     QMenu* o_menu() const { return o_menu_; }
 
     // Ends the program the regular way without asking (the session ends).
-    void end_program();
+    void quit_without_asking();
     // Redraws the coordinate system into the surface (not shown yet).
-    void koordinaten_zeichnen();
+    void redraw_coordinate_system();
     void layout_controls();
     void fenster_positionen();
 

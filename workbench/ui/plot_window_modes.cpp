@@ -47,64 +47,64 @@ void set_status_look(QLabel* fuss, bool message, const QColor& colour) {
 
 } // namespace
 
-void TForm1::fuss_anzeige(const QString& text, StatusStyle style) {
+void PlotWindow::fuss_anzeige(const QString& text, StatusStyle style) {
     set_status_look(fuss_, true, style_colour(style));
     fuss_->setText(' ' + text.left(message_length));
 }
 
-void TForm1::ok_anzeige() {
+void PlotWindow::ok_anzeige() {
     set_status_look(fuss_, false, Qt::black);
     fuss_->setText(" Status: ok");
     set_app_cursor(AppCursor::Arrow);
 }
 
-bool TForm1::any_mode_active() const {
+bool PlotWindow::any_mode_active() const {
     return kx::any_mode_active(state_);
 }
 
-void TForm1::release(ToolRole role) {
+void PlotWindow::release(ToolRole role) {
     button(role)->set_down(false);
 }
 
-void TForm1::enable_scroll_bars(bool enabled) {
+void PlotWindow::enable_scroll_bars(bool enabled) {
     scroll_bar1_->setEnabled(enabled);
     scroll_bar2_->setEnabled(enabled);
 }
 
-bool TForm1::end_active_mode() {
+bool PlotWindow::end_active_mode() {
     return kx::end_active_mode(state_, program_.tools, *this);
 }
 
-void TForm1::set_button_down(ToolRole role, bool down) {
+void PlotWindow::set_button_down(ToolRole role, bool down) {
     button(role)->set_down(down);
 }
 
-void TForm1::close_window(WindowId id) {
+void PlotWindow::close_window(WindowId id) {
     if (ToolWindow* window = find_tool_window(id); window && window->isVisible())
         window->close();
 }
 
-void TForm1::enable_plot_window() {
+void PlotWindow::enable_plot_window() {
     setEnabled(true);
 }
 
-void TForm1::bring_plot_window_to_front() {
+void PlotWindow::bring_plot_window_to_front() {
     raise();
     activateWindow();
 }
 
-void TForm1::set_default_cursor() {
+void PlotWindow::set_default_cursor() {
     set_app_cursor(AppCursor::Arrow);
 }
 
-void TForm1::ende() {
+void PlotWindow::ende() {
     state_.exit_allowed = false;
     prog_ende();
     state_.exit_allowed = true;
     release(ToolRole::EndAction);
 }
 
-void TForm1::close_tool_windows_for_quitting() {
+void PlotWindow::close_tool_windows_for_quitting() {
     for (WindowId id :
          {WindowId::XyPoint, WindowId::PointShape, WindowId::Calculator, WindowId::HatchParameters,
           WindowId::Label, WindowId::Colours, WindowId::About, WindowId::AxisParallel})
@@ -112,21 +112,21 @@ void TForm1::close_tool_windows_for_quitting() {
             window->close();
 }
 
-void TForm1::prog_ende() {
+void PlotWindow::prog_ende() {
     if (!end_active_mode())
         return;
     if (!state_.exit_allowed)
         return;
     close_tool_windows_for_quitting();
     if (prompt_question(program_.quit_line1, program_.quit_line2, program_.quit_title, 2, 1) == 6) {
-        end_program();
+        quit_without_asking();
         return;
     }
     release(ToolRole::ProgramEnd);
     setEnabled(true);
 }
 
-void TForm1::end_program() {
+void PlotWindow::quit_without_asking() {
     if (ExperimentWindow* experiment = experiment_window())
         experiment->store_input_texts();
     quit_confirmed_ = true;
@@ -136,7 +136,7 @@ void TForm1::end_program() {
 // Esc shows the end button pressed for a moment; its click ends the action
 // or asks whether to quit. Other handlers, a second Esc among them, may run
 // during the pause.
-void TForm1::press_end_button() {
+void PlotWindow::press_end_button() {
     SpeedButton* end_button = button(ToolRole::ProgramEnd);
     const QPointF centre = QRectF(end_button->rect()).center();
     const QPointF global = end_button->mapToGlobal(centre);
@@ -149,14 +149,14 @@ void TForm1::press_end_button() {
     QApplication::sendEvent(end_button, &up);
 }
 
-void TForm1::autor_zeigen() {
+void PlotWindow::autor_zeigen() {
     if (any_mode_active())
         ende();
 }
 
 // Only the window's own background counts: presses on its controls that the
 // controls leave unhandled reach this handler too.
-void TForm1::mousePressEvent(QMouseEvent* event) {
+void PlotWindow::mousePressEvent(QMouseEvent* event) {
     QWidget::mousePressEvent(event);
     if (childAt(event->position().toPoint()))
         return;
@@ -165,7 +165,7 @@ void TForm1::mousePressEvent(QMouseEvent* event) {
 }
 
 // A click on the background (press and release on it) shows the about box.
-void TForm1::mouseReleaseEvent(QMouseEvent* event) {
+void PlotWindow::mouseReleaseEvent(QMouseEvent* event) {
     QWidget::mouseReleaseEvent(event);
     const QPoint at = event->position().toPoint();
     const bool clicked = background_pressed_ && event->button() == Qt::LeftButton &&
@@ -176,32 +176,32 @@ void TForm1::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 // The box takes the focus, so that a key closes it.
-void TForm1::info() {
+void PlotWindow::info() {
     tool_window(WindowId::About)->show_active();
     release(ToolRole::Info);
 }
 
-void TForm1::rechen_knecht() {
+void PlotWindow::rechen_knecht() {
     if (any_mode_active())
         ende();
     tool_window(WindowId::Calculator)->show_active();
 }
 
-int TForm1::prompt(WindowId window, const QString& line1, const QString& line2,
-                   const QString& title, int buttons, int emphasis) {
+int PlotWindow::prompt(WindowId window, const QString& line1, const QString& line2,
+                       const QString& title, int buttons, int emphasis) {
     auto* prompt_window = qobject_cast<Prompt*>(tool_window(window));
     if (!prompt_window)
         missing_role(window);
     return prompt_window->ask(line1, line2, title, buttons, emphasis);
 }
 
-int TForm1::prompt_question(const QString& line1, const QString& line2, const QString& title,
-                            int buttons, int emphasis) {
+int PlotWindow::prompt_question(const QString& line1, const QString& line2, const QString& title,
+                                int buttons, int emphasis) {
     return prompt(WindowId::QuestionPrompt, line1, line2, title, buttons, emphasis);
 }
 
-int TForm1::prompt_warning(const QString& line1, const QString& line2, const QString& title,
-                           int buttons, int emphasis) {
+int PlotWindow::prompt_warning(const QString& line1, const QString& line2, const QString& title,
+                               int buttons, int emphasis) {
     return prompt(WindowId::WarningPrompt, line1, line2, title, buttons, emphasis);
 }
 

@@ -27,7 +27,7 @@ bool lies_on(const QWidget* control, QPoint global_position) {
 
 } // namespace
 
-void TForm1::zoom_1() {
+void PlotWindow::zoom_1() {
     if (any_mode_active())
         ende();
     if (state_.view.xmax < 2) {
@@ -44,7 +44,7 @@ void TForm1::zoom_1() {
         experiment->after_view_change();
 }
 
-void TForm1::zoom_2() {
+void PlotWindow::zoom_2() {
     if (any_mode_active())
         ende();
     if (state_.view.xmax > 10) {
@@ -60,7 +60,7 @@ void TForm1::zoom_2() {
         experiment->after_view_change();
 }
 
-void TForm1::std_koord_werte() {
+void PlotWindow::std_koord_werte() {
     if (any_mode_active())
         ende();
     WorkbenchState defaults;
@@ -81,7 +81,7 @@ void TForm1::std_koord_werte() {
 
 // One notch moves the plot box's horizontal scroll bar when the pointer is on
 // it, else the vertical one, by 10 pixels, up to the ends.
-void TForm1::mouse_wheel(QPoint global_position, bool down) {
+void PlotWindow::mouse_wheel(QPoint global_position, bool down) {
     if (state_.line_in_progress)
         return;
     if (ExperimentWindow* experiment = experiment_window();
@@ -99,7 +99,7 @@ void TForm1::mouse_wheel(QPoint global_position, bool down) {
                     wheel_step);
 }
 
-void TForm1::wheelEvent(QWheelEvent* event) {
+void PlotWindow::wheelEvent(QWheelEvent* event) {
     const QPoint at = event->globalPosition().toPoint();
     wheel_.turn(*event, [this, at](bool down) { mouse_wheel(at, down); });
     event->accept();
@@ -107,7 +107,7 @@ void TForm1::wheelEvent(QWheelEvent* event) {
 
 // The plot window handles the wheel for all its controls, the scroll bars
 // included, as its own wheel handler decides which bar moves.
-bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+bool PlotWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Wheel) {
         wheelEvent(static_cast<QWheelEvent*>(event));
         return true;

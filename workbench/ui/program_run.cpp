@@ -31,7 +31,8 @@ RunningProgram::RunningProgram(const ProgramDescription& program, const StartCon
     const SettingsAtStart settings = read_settings_at_start(program, context, state_);
     if (!settings.found)
         beep();
-    plot_window_ = std::make_unique<TForm1>(state_, program, context, settings.paths.write_path);
+    plot_window_ =
+        std::make_unique<PlotWindow>(state_, program, context, settings.paths.write_path);
     std::vector<ToolWindow*> windows;
     for (std::size_t i = 1; i < program.windows.size(); ++i) {
         const WindowDefinition& definition = program.windows[i];
@@ -83,9 +84,9 @@ int run_program(const ProgramDescription& program, const QString& desktop_id, in
     // quit() asks them to close, which the experiment window refuses.
     QApplication::setQuitOnLastWindowClosed(false);
     QObject::connect(
-        &running.plot_window(), &TForm1::program_ended, &app, [] { QCoreApplication::exit(0); },
+        &running.plot_window(), &PlotWindow::program_ended, &app, [] { QCoreApplication::exit(0); },
         Qt::QueuedConnection);
-    on_termination_request([&running] { running.plot_window().end_program(); });
+    on_termination_request([&running] { running.plot_window().quit_without_asking(); });
     running.plot_window().show();
     return app.exec();
 }

@@ -17,13 +17,13 @@ class RunningProgram {
     ~RunningProgram();
 
     WorkbenchState& state() { return state_; }
-    TForm1& plot_window() { return *plot_window_; }
+    PlotWindow& plot_window() { return *plot_window_; }
     // The window of that objectName, for tests and tools from outside.
     ToolWindow* window(const QString& object_name) const;
 
   private:
     WorkbenchState state_;
-    std::unique_ptr<TForm1> plot_window_;
+    std::unique_ptr<PlotWindow> plot_window_;
 };
 
 // The start context of this machine: the primary screen, the program's own
