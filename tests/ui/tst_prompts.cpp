@@ -58,7 +58,9 @@ int ask_answered(PromptWindow& prompt, const Question& q, const std::function<vo
         prompt.abbruch_knopf()->click();
     });
     rescue.start(5000);
-    return prompt.ask(q.line1, q.line2, q.title, q.buttons, q.emphasis);
+    return static_cast<int>(prompt.ask(q.line1, q.line2, q.title,
+                                       static_cast<PromptButtons>(q.buttons),
+                                       static_cast<PromptEmphasis>(q.emphasis)));
 }
 
 QColor caption_colour(const QPushButton* button) {
@@ -422,7 +424,8 @@ void PromptsTest::asking_again_while_waiting_gives_cancel() {
     int inner = 0;
     bool still_waiting = false;
     const int outer = ask_answered(p, Question{}, [&] {
-        inner = p.ask("noch einmal", "", " Hinweis", 1, 1);
+        inner = static_cast<int>(
+            p.ask("noch einmal", "", " Hinweis", PromptButtons::Ok, PromptEmphasis::Yes));
         still_waiting = p.isVisible();
         QTest::keyClick(&p, Qt::Key_Return);
     });

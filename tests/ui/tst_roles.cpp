@@ -57,7 +57,8 @@ void RolesTest::missing_prompt_is_an_error_not_an_answer() {
     ProgramFixture fixture;
     RunningProgram running(program, fixture.context);
     QVERIFY_THROWS_EXCEPTION(std::logic_error,
-                             running.plot_window().prompt_warning("a", "b", " Hinweis", 1, 1));
+                             running.plot_window().prompt_warning(
+                                 "a", "b", " Hinweis", PromptButtons::Ok, PromptEmphasis::Yes));
     QVERIFY_THROWS_EXCEPTION(std::logic_error,
                              running.plot_window().tool_window(WindowId::WarningPrompt));
     QCOMPARE(running.plot_window().find_tool_window(WindowId::WarningPrompt), nullptr);

@@ -82,8 +82,11 @@ void WindowActivationTest::waiting_prompt_is_the_active_window() {
         active_while_waiting = becomes_active(prompt);
         prompt->ja_knopf()->click();
     });
-    const int result = warning ? plot.prompt_warning("Zeile", {}, " Hinweis", 1, 1)
-                               : plot.prompt_question("Zeile", {}, " Frage", 2, 1);
+    const int result =
+        static_cast<int>(warning ? plot.prompt_warning("Zeile", {}, " Hinweis", PromptButtons::Ok,
+                                                       PromptEmphasis::Yes)
+                                 : plot.prompt_question("Zeile", {}, " Frage", PromptButtons::YesNo,
+                                                        PromptEmphasis::Yes));
     QCOMPARE(result, 6);
     QVERIFY(active_while_waiting);
 }

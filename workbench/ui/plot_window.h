@@ -8,6 +8,7 @@
 #include "workbench/program.h"
 #include "workbench/start_context.h"
 #include "workbench/state.h"
+#include "workbench/ui/prompt.h"
 #include "workbench/window_layout.h"
 
 #include <QFrame>
@@ -69,11 +70,11 @@ class PlotWindow : public QWidget, public PlotHost {
     // Ends the active mode or, with none active, asks whether to quit.
     void prog_ende();
 
-    // The program's own prompts; buttons 1..3, emphasis; result 6 yes/OK, 7 no, 2 cancel.
-    int prompt_question(const QString& line1, const QString& line2, const QString& title,
-                        int buttons, int emphasis);
-    int prompt_warning(const QString& line1, const QString& line2, const QString& title,
-                       int buttons, int emphasis);
+    // The program's own prompts.
+    PromptAnswer prompt_question(const QString& line1, const QString& line2, const QString& title,
+                                 PromptButtons buttons, PromptEmphasis emphasis);
+    PromptAnswer prompt_warning(const QString& line1, const QString& line2, const QString& title,
+                                PromptButtons buttons, PromptEmphasis emphasis);
 
     // View navigation.
     void zoom_1();
@@ -129,8 +130,8 @@ class PlotWindow : public QWidget, public PlotHost {
     void release(ToolRole role);
     void close_tool_windows_for_quitting();
     void mouse_wheel(QPoint global_position, bool down);
-    int prompt(WindowId window, const QString& line1, const QString& line2, const QString& title,
-               int buttons, int emphasis);
+    PromptAnswer prompt(WindowId window, const QString& line1, const QString& line2,
+                        const QString& title, PromptButtons buttons, PromptEmphasis emphasis);
 
     WorkbenchState& state_;
     const ProgramDescription& program_;

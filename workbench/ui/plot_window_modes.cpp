@@ -118,7 +118,8 @@ void PlotWindow::prog_ende() {
     if (!state_.exit_allowed)
         return;
     close_tool_windows_for_quitting();
-    if (prompt_question(program_.quit_line1, program_.quit_line2, program_.quit_title, 2, 1) == 6) {
+    if (prompt_question(program_.quit_line1, program_.quit_line2, program_.quit_title,
+                        PromptButtons::YesNo, PromptEmphasis::Yes) == PromptAnswer::Yes) {
         quit_without_asking();
         return;
     }
@@ -187,21 +188,24 @@ void PlotWindow::rechen_knecht() {
     tool_window(WindowId::Calculator)->show_active();
 }
 
-int PlotWindow::prompt(WindowId window, const QString& line1, const QString& line2,
-                       const QString& title, int buttons, int emphasis) {
+PromptAnswer PlotWindow::prompt(WindowId window, const QString& line1, const QString& line2,
+                                const QString& title, PromptButtons buttons,
+                                PromptEmphasis emphasis) {
     auto* prompt_window = qobject_cast<Prompt*>(tool_window(window));
     if (!prompt_window)
         missing_role(window);
     return prompt_window->ask(line1, line2, title, buttons, emphasis);
 }
 
-int PlotWindow::prompt_question(const QString& line1, const QString& line2, const QString& title,
-                                int buttons, int emphasis) {
+PromptAnswer PlotWindow::prompt_question(const QString& line1, const QString& line2,
+                                         const QString& title, PromptButtons buttons,
+                                         PromptEmphasis emphasis) {
     return prompt(WindowId::QuestionPrompt, line1, line2, title, buttons, emphasis);
 }
 
-int PlotWindow::prompt_warning(const QString& line1, const QString& line2, const QString& title,
-                               int buttons, int emphasis) {
+PromptAnswer PlotWindow::prompt_warning(const QString& line1, const QString& line2,
+                                        const QString& title, PromptButtons buttons,
+                                        PromptEmphasis emphasis) {
     return prompt(WindowId::WarningPrompt, line1, line2, title, buttons, emphasis);
 }
 

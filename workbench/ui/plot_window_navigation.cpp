@@ -33,7 +33,7 @@ void PlotWindow::zoom_1() {
     if (state_.view.xmax < 2) {
         beep();
         prompt_warning(QString::fromUtf8("weitere Vergrößerung nicht mehr möglich"), "", " Hinweis",
-                       1, 1);
+                       PromptButtons::Ok, PromptEmphasis::Yes);
         return;
     }
     scale_view(state_.view, Real(0.5));
@@ -49,7 +49,8 @@ void PlotWindow::zoom_2() {
         ende();
     if (state_.view.xmax > 10) {
         beep();
-        prompt_warning("weitere Verkleinerung nicht mehr möglich", "", " Hinweis", 1, 1);
+        prompt_warning("weitere Verkleinerung nicht mehr möglich", "", " Hinweis",
+                       PromptButtons::Ok, PromptEmphasis::Yes);
         return;
     }
     scale_view(state_.view, Real(2));

@@ -23,8 +23,8 @@ class PromptWindow : public Prompt {
     // Shows the window modally until one of its answers is given; returns 6
     // for yes or OK, 7 for no, 2 for cancel (also when asked again while it
     // waits, and when the program's loops end without an answer).
-    int ask(const QString& line1, const QString& line2, const QString& title, int buttons,
-            int emphasis) override;
+    PromptAnswer ask(const QString& line1, const QString& line2, const QString& title,
+                     PromptButtons buttons, PromptEmphasis emphasis) override;
 
     QPushButton* ja_knopf() const { return knoepfe_[yes]; }
     QPushButton* nein_knopf() const { return knoepfe_[no]; }
@@ -44,8 +44,8 @@ class PromptWindow : public Prompt {
 
     void create_controls(PromptKind kind);
     void set_texts(const QString& line1, const QString& line2, const QString& title);
-    void arrange_buttons(int buttons);
-    void set_emphasis(int emphasis);
+    void arrange_buttons(PromptButtons buttons);
+    void set_emphasis(PromptEmphasis emphasis);
     // Handles Enter and Esc; true when the key was one of them.
     bool answer_key(int key);
     void answer(int chosen);
