@@ -3,7 +3,7 @@
 // the whole surface as the reference.
 
 #include "apps/kxexp/kxexp_program.h"
-#include "workbench/axes.h"
+#include "workbench/coordinate_system.h"
 
 #include <QGuiApplication>
 #include <QImage>

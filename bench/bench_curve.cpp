@@ -14,8 +14,8 @@
 #include "apps/kxexp/kxexp_experiment_window.h"
 #include "apps/kxexp/kxexp_program.h"
 #include "apps/kxexp/kxexp_state.h"
-#include "workbench/axes.h"
-#include "workbench/surface.h"
+#include "workbench/coordinate_system.h"
+#include "workbench/mapping.h"
 #include "workbench/ui/paint_box.h"
 #include "workbench/ui/program_run.h"
 

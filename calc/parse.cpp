@@ -1,9 +1,9 @@
+#include "base/number_text.h"
 #include "calc/characters.h"
 #include "calc/constants.h"
 #include "calc/dialect_rules.h"
 #include "calc/evaluator.h"
 #include "calc/scanner.h"
-#include "workbench/number_text.h"
 
 namespace kx {
 

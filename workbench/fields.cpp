@@ -1,6 +1,6 @@
 #include "workbench/fields.h"
 
-#include "workbench/number_text.h"
+#include "base/number_text.h"
 
 namespace kx {
 inline namespace KX_REAL_NAMESPACE {

@@ -1,7 +1,7 @@
 #include "workbench/grid.h"
 
+#include "workbench/mapping.h"
 #include "workbench/palette.h"
-#include "workbench/surface.h"
 
 #include <cmath>
 #include <vector>

@@ -1,8 +1,8 @@
 #include "workbench/settings.h"
 
-#include "workbench/number_text.h"
+#include "base/number_text.h"
+#include "workbench/line_reader.h"
 #include "workbench/settings_file.h"
-#include "workbench/settings_lines.h"
 
 #include <QDir>
 #include <QFile>

@@ -5,8 +5,8 @@
 // are its settings table's defaults and its list of start values
 // (init_workbench_state), not the initialisers here.
 
-#include "platform/canvas.h"
 #include "workbench/draw_mode.h"
+#include "workbench/plot_surface.h"
 #include "workbench/real.h"
 
 #include <QPoint>
@@ -28,17 +28,6 @@ struct ViewRange {
     Real ymax = 0;
     Real grid_step_x = 0;
     Real grid_step_y = 0;
-};
-
-// The off-screen picture and its mapping to the world window.
-struct PlotSurface {
-    std::optional<Canvas> surface; // created once at start-up
-    Real ppu_x = 1;                // pixels per world unit
-    Real ppu_y = 1;
-    int origin_x = 0; // surface column and row of the world point (0, 0)
-    int origin_y = 0;
-    int scroll_x = 0; // surface pixel shown at the top-left of the plot box
-    int scroll_y = 0;
 };
 
 // The part of the state that only one program has (its experiment); the

@@ -1,6 +1,6 @@
 #include "workbench/ticks.h"
 
-#include "workbench/number_text.h"
+#include "base/number_text.h"
 
 #include <array>
 #include <cmath>

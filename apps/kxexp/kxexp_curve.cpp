@@ -1,8 +1,8 @@
 #include "apps/kxexp/kxexp_curve.h"
 
-#include "workbench/number_text.h"
+#include "base/number_text.h"
+#include "workbench/mapping.h"
 #include "workbench/palette.h"
-#include "workbench/surface.h"
 
 #include <cmath>
 #include <limits>

@@ -4,8 +4,8 @@
 #include "apps/kxexp/kxexp_curve.h"
 #include "apps/kxexp/kxexp_experiment_window.h"
 #include "apps/kxexp/kxexp_field_rules.h"
+#include "base/number_text.h"
 #include "workbench/cp1252.h"
-#include "workbench/number_text.h"
 #include "workbench/plot_host.h"
 #include "workbench/program.h"
 

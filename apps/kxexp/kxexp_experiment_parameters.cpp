@@ -1,8 +1,8 @@
 #include "apps/kxexp/kxexp_experiment_parameters.h"
 #include "apps/kxexp/kxexp_field_rules.h"
 
-#include "workbench/number_text.h"
-#include "workbench/surface.h"
+#include "base/number_text.h"
+#include "workbench/mapping.h"
 
 #include <cmath>
 

@@ -2,8 +2,8 @@
 // and the switch of the dynamic point marker.
 
 #include "apps/kxexp/kxexp_experiment_window.h"
+#include "base/number_text.h"
 #include "workbench/cp1252.h"
-#include "workbench/number_text.h"
 #include "workbench/plot_host.h"
 #include "workbench/program.h"
 

@@ -1,9 +1,9 @@
 // kxcalc: the calculator's evaluator on the command line, one output line per term.
 
+#include "base/windows1252.h"
 #include "calc/evaluator.h"
 #include "calc/kxcalc/options.h"
-#include "calc/number_text.h"
-#include "calc/windows1252.h"
+#include "calc/result_text.h"
 
 #include <charconv>
 #include <iostream>

@@ -4,9 +4,9 @@
 
 #include "calc_test_support.h"
 
+#include "base/number_text.h"
 #include "calc/evaluator.h"
-#include "calc/number_text.h"
-#include "workbench/number_text.h"
+#include "calc/result_text.h"
 
 #include <array>
 #include <cmath>

@@ -6,8 +6,8 @@
 #include "apps/kxexp/kxexp_curve.h"
 #include "experiment_fixture.h"
 #include "platform/controls/speed_button.h"
+#include "workbench/mapping.h"
 #include "workbench/palette.h"
-#include "workbench/surface.h"
 #include "workbench/ui/paint_box.h"
 
 #include <QLabel>

@@ -3,9 +3,9 @@
 // mouse wheel and the close request.
 
 #include "apps/kxexp/kxexp_curve.h"
+#include "base/number_text.h"
 #include "experiment_fixture.h"
 #include "platform/controls/speed_button.h"
-#include "workbench/number_text.h"
 #include "workbench/palette.h"
 
 #include <QCheckBox>

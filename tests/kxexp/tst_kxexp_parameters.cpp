@@ -2,7 +2,7 @@
 // saved texts.
 
 #include "apps/kxexp/kxexp_experiment_parameters.h"
-#include "workbench/number_text.h"
+#include "base/number_text.h"
 
 #include <QtTest>
 

@@ -1,7 +1,7 @@
 // Compiled once for each real type: scales the 1000-pixel-wide standard view
 // with that build of the workbench and reports pixels per unit.
 
-#include "workbench/surface.h"
+#include "workbench/mapping.h"
 
 #define KX_PROBE_NAME_(space) space##_pixels_per_unit
 #define KX_PROBE_NAME(space) KX_PROBE_NAME_(space)

@@ -1,9 +1,9 @@
 // The coordinate system on a 1000 x 635 surface: background and frame, axes
 // with arrow heads and letters, ticks, tick numbers and their edge rules.
 
-#include "workbench/axes.h"
+#include "workbench/coordinate_system.h"
 
-#include "workbench/surface.h"
+#include "workbench/mapping.h"
 
 #include "views.h"
 

@@ -2,7 +2,7 @@
 // smallest spacing, and the gray of the dots.
 
 #include "workbench/grid.h"
-#include "workbench/surface.h"
+#include "workbench/mapping.h"
 
 #include "views.h"
 #include <QSet>

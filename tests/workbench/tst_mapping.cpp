@@ -1,7 +1,7 @@
 // Scale and origin of the plot surface, world-to-pixel and pixel-to-world
 // mapping, and the scroll offsets of the plot box.
 
-#include "workbench/surface.h"
+#include "workbench/mapping.h"
 
 #include "views.h"
 

@@ -6,9 +6,9 @@
 #include "apps/kxexp/kxexp_settings.h"
 #include "platform/controls/termination.h"
 #include "test_files.h"
+#include "workbench/line_reader.h"
 #include "workbench/settings.h"
 #include "workbench/settings_file.h"
-#include "workbench/settings_lines.h"
 
 #include <QBuffer>
 #include <QDir>

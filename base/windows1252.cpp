@@ -1,6 +1,6 @@
-#include "calc/windows1252.h"
+#include "base/windows1252.h"
 
-#include "workbench/cp1252_table.h"
+#include "base/cp1252_table.h"
 
 #include <algorithm>
 #include <optional>

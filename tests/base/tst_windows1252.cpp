@@ -1,6 +1,6 @@
 // UTF-8 from the terminal to the Windows-1252 bytes that the evaluator reads.
 
-#include "calc/windows1252.h"
+#include "base/windows1252.h"
 
 #include <QTest>
 
@@ -74,4 +74,4 @@ void Windows1252Test::stops_after_the_characters_asked_for() {
 }
 
 QTEST_APPLESS_MAIN(Windows1252Test)
-#include "tst_calc_windows1252.moc"
+#include "tst_windows1252.moc"

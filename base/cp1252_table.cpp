@@ -1,4 +1,4 @@
-#include "workbench/cp1252_table.h"
+#include "base/cp1252_table.h"
 
 #include <algorithm>
 #include <array>

@@ -3,7 +3,7 @@
 
 #include "calc_test_support.h"
 
-#include "calc/number_text.h"
+#include "calc/result_text.h"
 
 #include <limits>
 
@@ -131,4 +131,4 @@ void NumberTextTest::shows_result() {
 }
 
 QTEST_APPLESS_MAIN(NumberTextTest)
-#include "tst_calc_number_text.moc"
+#include "tst_calc_result_text.moc"

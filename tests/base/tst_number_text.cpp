@@ -1,4 +1,4 @@
-#include "workbench/number_text.h"
+#include "base/number_text.h"
 
 #include <QTest>
 #include <clocale>

@@ -1,6 +1,6 @@
-#include "calc/number_text.h"
+#include "calc/result_text.h"
 
-#include "workbench/number_text.h"
+#include "base/number_text.h"
 
 #include <algorithm>
 #include <charconv>

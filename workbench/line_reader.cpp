@@ -1,4 +1,4 @@
-#include "workbench/settings_lines.h"
+#include "workbench/line_reader.h"
 
 #include <algorithm>
 

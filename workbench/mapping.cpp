@@ -1,4 +1,4 @@
-#include "workbench/surface.h"
+#include "workbench/mapping.h"
 
 #include <algorithm>
 #include <cmath>

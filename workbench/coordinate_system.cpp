@@ -1,7 +1,7 @@
-#include "workbench/axes.h"
+#include "workbench/coordinate_system.h"
 
 #include "workbench/grid.h"
-#include "workbench/surface.h"
+#include "workbench/mapping.h"
 #include "workbench/ticks.h"
 
 #include <initializer_list>
