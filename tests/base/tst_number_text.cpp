@@ -1,4 +1,5 @@
 #include "base/number_text.h"
+#include "support/real_strings.h"
 
 #include <QTest>
 #include <clocale>

@@ -2,6 +2,7 @@
 // their codes, substitutes and sums, and results that are not finite.
 
 #include "calc_test_support.h"
+#include "support/real_strings.h"
 
 #include "calc/evaluator.h"
 

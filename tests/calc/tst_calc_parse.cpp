@@ -2,6 +2,7 @@
 // association, and the sign rewriting of simplify_tree.
 
 #include "calc_test_support.h"
+#include "support/real_strings.h"
 
 #include "calc/evaluator.h"
 

@@ -2,6 +2,7 @@
 // workbench/number_text.
 
 #include "calc_test_support.h"
+#include "support/real_strings.h"
 
 #include "calc/result_text.h"
 

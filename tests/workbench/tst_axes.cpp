@@ -5,7 +5,7 @@
 
 #include "workbench/mapping.h"
 
-#include "views.h"
+#include "support/views.h"
 
 #include <QTest>
 #include <limits>

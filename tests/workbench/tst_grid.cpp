@@ -4,7 +4,7 @@
 #include "workbench/grid.h"
 #include "workbench/mapping.h"
 
-#include "views.h"
+#include "support/views.h"
 #include <QSet>
 
 #include <QTest>

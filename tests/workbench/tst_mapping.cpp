@@ -3,7 +3,7 @@
 
 #include "workbench/mapping.h"
 
-#include "views.h"
+#include "support/views.h"
 
 #include <QTest>
 #include <type_traits>

@@ -2,6 +2,7 @@
 // window, the tools are the ones kxexp's record lists.
 
 #include "apps/kxexp/kxexp_program.h"
+#include "support/workbench_strings.h"
 #include "workbench/mode_control.h"
 
 #include <QStringList>

@@ -1,7 +1,8 @@
 #include "apps/kxexp/kxexp_program.h"
 #include "apps/kxexp/kxexp_settings.h"
 #include "apps/kxexp/kxexp_state.h"
-#include "test_files.h"
+#include "support/real_strings.h"
+#include "support/test_files.h"
 #include "workbench/palette.h"
 #include "workbench/settings.h"
 

@@ -5,7 +5,7 @@
 #include "apps/kxexp/kxexp_program.h"
 #include "apps/kxexp/kxexp_settings.h"
 #include "platform/controls/termination.h"
-#include "test_files.h"
+#include "support/test_files.h"
 #include "workbench/line_reader.h"
 #include "workbench/settings.h"
 #include "workbench/settings_file.h"

@@ -4,8 +4,8 @@
 
 #include "apps/kxexp/kxexp_curve.h"
 #include "apps/kxexp/kxexp_program.h"
+#include "support/views.h"
 #include "workbench/palette.h"
-#include "workbench/views.h"
 
 #include <QtTest>
 #include <cmath>

@@ -1,7 +1,7 @@
 // The prompt windows TForm91 (warning) and TForm92 (question): layout, button
 // sets, emphasis, the keys that answer and the close requests that do not.
 
-#include "program_fixture.h"
+#include "support/program_fixture.h"
 #include "workbench/ui/prompt_factories.h"
 #include "workbench/ui/prompt_pictures.h"
 #include "workbench/ui/prompt_window.h"

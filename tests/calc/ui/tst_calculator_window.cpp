@@ -3,8 +3,8 @@
 // "Termfehler" box, activation, deactivation and closing.
 
 #include "calc/ui/calculator_window.h"
-#include "ui/program_fixture.h"
-#include "ui/prompt_answers.h"
+#include "support/program_fixture.h"
+#include "support/prompt_answers.h"
 
 #include <QLabel>
 #include <QLineEdit>

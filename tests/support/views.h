@@ -2,6 +2,7 @@
 // Views of the world window and a drawing set-up for the tests of the mapping
 // and the coordinate system; they stand for no program's defaults.
 
+#include "support/workbench_strings.h"
 #include "workbench/state.h"
 
 inline kx::ViewRange view_of(kx::Real xmin, kx::Real xmax, kx::Real ymin, kx::Real ymax) {

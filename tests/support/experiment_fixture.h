@@ -3,7 +3,7 @@
 // on a screen of a given size, shown, with the experiment window active.
 
 #include "apps/kxexp/kxexp_experiment_window.h"
-#include "ui/program_fixture.h"
+#include "support/program_fixture.h"
 
 #include <QWindow>
 #include <QtTest>

@@ -2,7 +2,7 @@
 // reach it at once: the about box, the calculator and the prompts, also when
 // the window was open already behind the plot window.
 
-#include "program_fixture.h"
+#include "support/program_fixture.h"
 #include "workbench/ui/plot_window.h"
 #include "workbench/ui/prompt_window.h"
 

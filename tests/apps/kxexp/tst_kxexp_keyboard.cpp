@@ -4,7 +4,7 @@
 // of Alt+G fixes one curve.
 
 #include "apps/kxexp/kxexp_curve.h"
-#include "experiment_fixture.h"
+#include "support/experiment_fixture.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 #pragma once
 // Driving the real kxexp from outside its process on the X server of DISPLAY:
-// a 1024 x 768 Xvfb that openbox manages (tests/apps/on_xvfb_desktop), so
+// a 1024 x 768 Xvfb that openbox manages (tests/e2e/on_xvfb_desktop), so
 // that the windows have frames, and activation and focus come from the window
 // manager as on a user's desktop. The windows are found in the window
 // manager's client list (xprop, xdotool), real clicks, wheel turns and keys

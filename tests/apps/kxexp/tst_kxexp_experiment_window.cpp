@@ -4,8 +4,8 @@
 
 #include "apps/kxexp/kxexp_curve.h"
 #include "base/number_text.h"
-#include "experiment_fixture.h"
 #include "platform/controls/speed_button.h"
+#include "support/experiment_fixture.h"
 #include "workbench/palette.h"
 
 #include <QCheckBox>

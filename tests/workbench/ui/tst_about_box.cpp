@@ -2,7 +2,7 @@
 // message boxes that make it step aside, and the ways it closes.
 
 #include "about_texts.h"
-#include "program_fixture.h"
+#include "support/program_fixture.h"
 #include "workbench/ui/about_box.h"
 
 #include <QApplication>

@@ -4,8 +4,8 @@
 // after a view change, and the paint that a slider step leaves.
 
 #include "apps/kxexp/kxexp_curve.h"
-#include "experiment_fixture.h"
 #include "platform/controls/speed_button.h"
+#include "support/experiment_fixture.h"
 #include "workbench/mapping.h"
 #include "workbench/palette.h"
 #include "workbench/ui/paint_box.h"

@@ -3,6 +3,7 @@
 // program directory in a fresh temporary folder.
 
 #include "apps/kxexp/kxexp_program.h"
+#include "support/workbench_strings.h"
 #include "workbench/ui/plot_window.h"
 #include "workbench/ui/program_run.h"
 #include "workbench/ui/tool_window.h"

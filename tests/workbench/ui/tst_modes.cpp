@@ -1,7 +1,7 @@
 // The status line, the exclusive drawing modes and the end of the program.
 
-#include "program_fixture.h"
-#include "prompt_answers.h"
+#include "support/program_fixture.h"
+#include "support/prompt_answers.h"
 #include "workbench/ui/paint_box.h"
 #include "workbench/ui/tool_window.h"
 

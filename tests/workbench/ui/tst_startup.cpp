@@ -3,7 +3,7 @@
 #include "apps/kxexp/kxexp_program.h"
 #include "apps/kxexp/kxexp_settings.h"
 #include "apps/kxexp/kxexp_state.h"
-#include "program_fixture.h"
+#include "support/program_fixture.h"
 #include "workbench/settings.h"
 #include "workbench/ui/cursors.h"
 #include "workbench/ui/paint_box.h"

@@ -1,7 +1,7 @@
 // Every button of the program's windows that has a mnemonic: each press of
 // its shortcut is one click, however quickly the presses follow each other.
 
-#include "program_fixture.h"
+#include "support/program_fixture.h"
 #include "workbench/ui/plot_window.h"
 #include "workbench/ui/tool_window.h"
 

@@ -4,7 +4,7 @@
 // while another window is active.
 
 #include "platform/fonts.h"
-#include "program_fixture.h"
+#include "support/program_fixture.h"
 #include "workbench/ui/plot_window.h"
 #include "workbench/ui/tool_window.h"
 

@@ -1,7 +1,7 @@
 // The shared windows ask the program record for roles: a program lacking a
 // role the code asks for fails loudly, one lacking an optional window runs.
 
-#include "program_fixture.h"
+#include "support/program_fixture.h"
 #include "workbench/ui/tool_window.h"
 
 #include <QtTest>

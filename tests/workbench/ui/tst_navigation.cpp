@@ -1,7 +1,7 @@
 // Zoom, the standard view, clearing, scroll bars and the mouse wheel.
 
-#include "program_fixture.h"
-#include "prompt_answers.h"
+#include "support/program_fixture.h"
+#include "support/prompt_answers.h"
 #include "workbench/settings_layout.h"
 #include "workbench/ui/paint_box.h"
 #include "workbench/ui/tool_window.h"
