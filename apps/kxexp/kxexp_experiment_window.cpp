@@ -258,10 +258,10 @@ void ExpExperimentWindow::init() {
 void ExpExperimentWindow::showEvent(QShowEvent* event) {
     ExperimentWindow::showEvent(event);
     if (!event->spontaneous()) // not when restored after being minimised
-        form_show();
+        FormShow();
 }
 
-void ExpExperimentWindow::form_show() {
+void ExpExperimentWindow::FormShow() {
     for (SpeedButton* button : {ok_knopf_, kurven_knopf_, punkt_knopf_, loesch_knopf_})
         button->set_flat(false);
     state_.curve_colour = palette16(state_.curve_colour_index);

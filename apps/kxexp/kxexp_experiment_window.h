@@ -89,7 +89,7 @@ class ExpExperimentWindow : public ExperimentWindow {
                             const QString& hint, int help_context);
     const FieldRule* rule_of(const QObject* control) const;
 
-    void form_show();
+    void FormShow();
     void slider_change(int row);
     void pruefe_parameter(int row);
     void field_left(QLineEdit* field);

@@ -42,7 +42,7 @@ bool calculate(const std::string& utf8_term, const CalcOptions& options) {
     ParseResult parsed = parse_expression(term, options.dialect);
     if (!parsed.tree.root) {
         std::cout << "Termfehler: Position " << parsed.error_position << ", Code "
-                  << parsed.error_code << '\n'
+                  << static_cast<int>(parsed.error_code) << '\n'
                   << std::flush;
         return false;
     }

@@ -22,7 +22,8 @@ kx::Evaluation evaluated(const QByteArray& term, Dialect dialect, bool angle_in_
                          long double x = 1) {
     kx::ParseResult parsed = kx::parse_expression(calc_test::bytes(term), dialect);
     if (!parsed.tree.root)
-        qFatal("term does not parse: %s (code %d)", term.constData(), parsed.error_code);
+        qFatal("term does not parse: %s (code %d)", term.constData(),
+               static_cast<int>(parsed.error_code));
     const kx::Evaluation evaluation = kx::evaluate_tree(parsed.tree, x, angle_in_radians);
     kx::release_tree(parsed.tree);
     return evaluation;

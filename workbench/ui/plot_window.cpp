@@ -310,7 +310,7 @@ void PlotWindow::showEvent(QShowEvent* event) {
     if (event->spontaneous()) // shown again after being minimised
         return;
     fit_frame_to_outer_size();
-    form_show();
+    FormShow();
 }
 
 // The start size is the outer size; the window system adds its frame to the
@@ -329,7 +329,7 @@ void PlotWindow::fit_frame_to_outer_size() {
     fenster_positionen();
 }
 
-void PlotWindow::form_show() {
+void PlotWindow::FormShow() {
     fenster_positionen();
     for (auto& [role, button] : buttons_)
         button->set_flat(false);
@@ -370,11 +370,11 @@ void PlotWindow::closeEvent(QCloseEvent* event) {
         QMetaObject::invokeMethod(this, &PlotWindow::prog_ende, Qt::QueuedConnection);
         return;
     }
-    form_close();
+    FormClose();
     event->accept();
 }
 
-void PlotWindow::form_close() {
+void PlotWindow::FormClose() {
     set_app_cursor(AppCursor::Hourglass);
     fuss_->setText(" Augenblick bitte ...");
     fuss_->repaint();

@@ -119,9 +119,9 @@ class PlotWindow : public QWidget, public PlotHost {
     void apply_k_switch(const QStringList& arguments);
     void set_scroll_maxima();
     void paint_surface(QPainter& painter);
-    void form_show();
+    void FormShow();
     void bildwerte();
-    void form_close();
+    void FormClose();
     void fit_frame_to_outer_size();
     void create_options_menu();
     void connect_tool_bar();
