@@ -25,16 +25,25 @@ namespace {
 
 const QString document_name = "Kalix-Modulgrafik wird gedruckt";
 
-// White with a one-pixel black frame at the edges and one-pixel black lines
-// through column 350 and row 200.
+constexpr QRgb red = 0xff0000;
+
+// White with a one-pixel black frame at the edges, one-pixel black lines
+// through column 350 and row 200, a red one through column 450, and below
+// row 300 a colour gradient, which a lossy compression of the page would
+// take for a photograph.
 QImage lined_picture(QSize size = {700, 400}) {
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::white);
+    for (int y = 301; y < size.height() - 1; ++y)
+        for (int x = 1; x < size.width() - 1; ++x)
+            image.setPixel(x, y, qRgb(x % 256, y % 256, (x + y) % 256));
     QPainter painter(&image);
     painter.setPen(Qt::black);
     painter.drawRect(0, 0, size.width() - 1, size.height() - 1);
     painter.drawLine(350, 0, 350, size.height() - 1);
     painter.drawLine(0, 200, size.width() - 1, 200);
+    painter.setPen(QColor(red));
+    painter.drawLine(450, 0, 450, size.height() - 1);
     return image;
 }
 
@@ -54,11 +63,12 @@ QRect scaled(const QRect& r, double factor) {
         QPoint(qRound((r.right() + 1) * factor) - 1, qRound((r.bottom() + 1) * factor) - 1));
 }
 
-// Pixels of the row from `from` on: how many are black, how many neither
-// black nor white.
+// The pixels of a row: how many are black, how many red, how many neither
+// of these nor white.
 struct RowCount {
     int black = 0;
-    int grey = 0;
+    int red = 0;
+    int other = 0;
 };
 RowCount count_row(const QImage& image, int y) {
     RowCount count;
@@ -66,8 +76,10 @@ RowCount count_row(const QImage& image, int y) {
         const QRgb p = image.pixel(x, y) & 0xffffff;
         if (p == 0)
             ++count.black;
+        else if (p == red)
+            ++count.red;
         else if (p != 0xffffff)
-            ++count.grey;
+            ++count.other;
     }
     return count;
 }
@@ -117,7 +129,8 @@ void PictureOutputTest::printed_page_data() {
 }
 
 // The page of a print into Qt's PDF output, rendered back: one page, the
-// picture at the computed place, its one-pixel lines black without grey.
+// picture at the computed place, its one-pixel lines black or red without
+// shades between.
 void PictureOutputTest::printed_page() {
     QFETCH(QPageLayout::Orientation, orientation);
     QFETCH(QSize, surface);
@@ -168,13 +181,16 @@ void PictureOutputTest::printed_page() {
     QVERIFY(pixel > 4);
     const int row_y = qRound((place.top() + place.height() * 100.5 / surface.height()) * factor);
     const int column_x = qRound((place.left() + place.width() * 350.0 / surface.width()) * factor);
-    const QImage strip =
-        pdf::render(pdftoppm, file, line_dpi, QRect(column_x - 40, row_y, 80 + int(pixel), 1));
+    // from left of the black line at column 350 to right of the red one at 450
+    const QImage strip = pdf::render(pdftoppm, file, line_dpi,
+                                     QRect(column_x - 40, row_y, int(101 * pixel) + 40, 1));
     QVERIFY(!strip.isNull());
     const RowCount row = count_row(strip, 0);
     QVERIFY2(row.black >= int(pixel) - 1 && row.black <= int(pixel) + 2,
              qPrintable(QString("%1 black pixels for a line %2 wide").arg(row.black).arg(pixel)));
-    QCOMPARE(row.grey, 0);
+    QVERIFY2(row.red >= int(pixel) - 1 && row.red <= int(pixel) + 2,
+             qPrintable(QString("%1 red pixels for a line %2 wide").arg(row.red).arg(pixel)));
+    QCOMPARE(row.other, 0);
 }
 
 // A tall surface on a landscape page: one page, the picture runs to the
