@@ -96,7 +96,6 @@ PrintOutcome print_picture(QPrinter& printer, const QImage& picture, const QStri
         return PrintOutcome::Busy;
     job_open = true;
     printer.setDocName(document_name);
-    printer.setPageOrientation(QPageLayout::Portrait);
     const bool painted = paint_picture_page(printer, picture);
     job_open = false;
     return painted && printer.printerState() != QPrinter::Error ? PrintOutcome::Printed
@@ -112,6 +111,10 @@ PrintOutcome print_on_default_printer(const QImage& picture, const QString& docu
     QPrinter printer(target, QPrinter::HighResolution);
     if (!printer.isValid())
         return PrintOutcome::NoPrinter;
+    // The printable area is what the printer can reach, not Qt's default
+    // margins of 10 points around it.
+    const QPageLayout layout = printer.pageLayout();
+    printer.setPageMargins(layout.minimumMargins(), layout.units());
     return print_picture(printer, picture, document_name);
 }
 
