@@ -51,12 +51,17 @@ int font_pixel_size(int size_pt) {
     return static_cast<int>(std::lround(std::clamp(size_pt, 1, 1000) * 96.0 / 72.0));
 }
 
-QFont qt_font(const Font& font) {
+QFont control_font(const Font& font) {
     QFont f(installed_family(font.name));
     f.setPixelSize(font_pixel_size(font.size_pt));
     f.setBold(font.bold);
     f.setItalic(font.italic);
     f.setUnderline(font.underline);
+    return f;
+}
+
+QFont qt_font(const Font& font) {
+    QFont f = control_font(font);
     f.setStyleStrategy(QFont::NoAntialias);
     return f;
 }

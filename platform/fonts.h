@@ -13,8 +13,14 @@ namespace kx {
 // 6 pt 8, 10 pt 13, 20 pt 27. Sizes are taken as 1..1000 points.
 int font_pixel_size(int size_pt);
 
-// The font as drawn: installed family, pixel size, style, no anti-aliasing.
+// The font as drawn into pictures: installed family, pixel size, style, no
+// anti-aliasing, so that text pixels take part in not-xor drawing and flood
+// fill exactly.
 QFont qt_font(const Font& font);
+
+// The font of a window's controls: the same family, pixel size and style,
+// drawn as the desktop draws text (anti-aliased, unrounded glyph spacing).
+QFont control_font(const Font& font);
 
 // Fonts need the font database of a QGuiApplication; without one no text is
 // drawn or measured.

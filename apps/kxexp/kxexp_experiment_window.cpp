@@ -1,6 +1,7 @@
 #include "apps/kxexp/kxexp_experiment_window.h"
 
 #include "apps/kxexp/kxexp_curve.h"
+#include "platform/controls/scroll_bar.h"
 #include "platform/controls/speed_button.h"
 #include "platform/controls/system.h"
 #include "platform/fonts.h"
@@ -43,13 +44,6 @@ constexpr int fuss_height = 19;
 constexpr int term_panel_width = 270;
 constexpr int second_panel_width = 50;
 
-QFont window_font(bool bold, int size_pt = 8) {
-    Font font;
-    font.size_pt = size_pt;
-    font.bold = bold;
-    return qt_font(font);
-}
-
 void set_help_context(QWidget* control, int help_context) {
     control->setProperty("help_context", help_context);
 }
@@ -68,7 +62,7 @@ QIcon ok_icon() {
 
 TForm7::TForm7(const WindowDefinition& definition, WorkbenchState& state, TForm1& plot_window)
     : ExperimentWindow(definition, &plot_window), state_(state), plot_(plot_window) {
-    setFont(window_font(false));
+    setFont(control_font({}));
     describe_control(this, definition.caption.trimmed(), "Darstellung von Exponentialfunktionen");
     set_help_context(this, window_help_context);
     create_parameter_rows();
@@ -91,12 +85,11 @@ void TForm7::create_parameter_rows() {
 
         controls.label = new QLabel(p.label, this);
         controls.label->setObjectName(p.label_name);
-        controls.label->setFont(window_font(true));
+        controls.label->setFont(control_font({.bold = true}));
         controls.label->setGeometry(label_box.translated(0, top));
         describe_control(controls.label, p.label, p.hint);
 
-        controls.slider = new QScrollBar(Qt::Horizontal, this);
-        controls.slider->setInvertedControls(false); // else Qt steps Right toward the minimum
+        controls.slider = new ScrollBar(Qt::Horizontal, this);
         controls.slider->setObjectName(p.slider_name);
         controls.slider->setGeometry(slider_box.translated(0, top));
         controls.slider->setRange(p.slider_min, p.slider_max);
@@ -123,7 +116,7 @@ void TForm7::create_formula_labels() {
 
     auto* label6 = new QLabel("b*(x+c)", this);
     label6->setObjectName("Label6");
-    label6->setFont(window_font(false, 6));
+    label6->setFont(control_font({.size_pt = 6}));
     label6->adjustSize();
     label6->move(label1->geometry().right() + 1, formula_place.y() - exponent_raise);
     describe_control(label6, label6->text(), {});
@@ -133,7 +126,7 @@ QLineEdit* TForm7::create_field(const char* name, const QString& accessible_name
                                 const FieldRule& rule, const QString& hint, int help_context) {
     auto* field = new QLineEdit(this);
     field->setObjectName(name);
-    field->setFont(window_font(true));
+    field->setFont(control_font({.bold = true}));
     field->setMaxLength(rule.max_length);
     field->setText(from_cp1252(rule.initial_text));
     describe_control(field, accessible_name, hint);

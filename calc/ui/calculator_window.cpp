@@ -1,6 +1,7 @@
 #include "calc/ui/calculator_window.h"
 
 #include "calc/calculator.h"
+#include "platform/controls/label_place.h"
 #include "platform/controls/speed_button.h"
 #include "platform/controls/system.h"
 #include "platform/fonts.h"
@@ -23,14 +24,11 @@ namespace {
 constexpr QColor navy(0, 0, 128);
 constexpr QColor grey(128, 128, 128);
 constexpr int edit_height = 21;
+constexpr QRect bevel_place(4, 4, 237, 77);
+constexpr QPoint result_label_place(16, 54);
+constexpr int bevel_border = 3; // the bevel's frame and one pixel of room
 constexpr int term_max_length = 80;
 constexpr int result_max_length = 20;
-
-QFont window_font(bool bold) {
-    Font font;
-    font.bold = bold;
-    return qt_font(font);
-}
 
 QLabel* create_label(QWidget* window, const char* name, const QString& text, QColor colour,
                      QPoint place) {
@@ -47,7 +45,7 @@ QLabel* create_label(QWidget* window, const char* name, const QString& text, QCo
 QLineEdit* create_edit(QWidget* window, const char* name, int max_length, const QRect& place) {
     auto* edit = new QLineEdit(QStringLiteral("0"), window);
     edit->setObjectName(name);
-    edit->setFont(window_font(true));
+    edit->setFont(control_font({.bold = true}));
     edit->setMaxLength(max_length);
     edit->setGeometry(place);
     return edit;
@@ -63,7 +61,7 @@ QString plain_caption(const QString& caption) {
 TForm4::TForm4(const WindowDefinition& definition, WorkbenchState& state, TForm1& plot_window,
                Dialect dialect)
     : ToolWindow(definition, &plot_window), state_(state), plot_(plot_window), dialect_(dialect) {
-    setFont(window_font(false));
+    setFont(control_font({}));
     create_controls();
     create_term_error_box();
 }
@@ -72,7 +70,7 @@ void TForm4::create_controls() {
     auto* bevel1 = new QFrame(this);
     bevel1->setObjectName("Bevel1");
     bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    bevel1->setGeometry(4, 4, 237, 77);
+    bevel1->setGeometry(bevel_place);
     describe_control(bevel1, "Eingabe und Ergebnis", {});
 
     const QString term_hint = "algebraischer Ausdruck, der berechnet werden soll";
@@ -82,9 +80,10 @@ void TForm4::create_controls() {
     describe_control(term1_, "Eingabe-Ausdruck", term_hint);
 
     const QString result_hint = "Rechenergebnis";
-    QLabel* label4 = create_label(this, "Label4", "Ergebnis/Speicher:", navy, {16, 54});
-    describe_control(label4, label4->text(), result_hint);
+    label4_ = create_label(this, "Label4", "Ergebnis/Speicher:", navy, result_label_place);
+    describe_control(label4_, label4_->text(), result_hint);
     ergebnis1_ = create_edit(this, "ergebnis1", result_max_length, {112, 51, 121, edit_height});
+    fit_result_label();
     describe_control(ergebnis1_, "Ergebnis", result_hint);
 
     SpeedButton* plus_knopf = create_button(
@@ -123,13 +122,20 @@ SpeedButton* TForm4::create_button(const char* name, const QString& caption, con
                                    const QRect& place) {
     auto* button = new SpeedButton(this);
     button->setObjectName(name);
-    button->setFont(window_font(true));
+    button->setFont(control_font({.bold = true}));
     button->setText(caption);
     button->setToolButtonStyle(Qt::ToolButtonTextOnly);
     button->setGeometry(place);
     describe_control(button, plain_caption(caption), hint);
     buttons_.push_back(button);
     return button;
+}
+
+// A font wider than the one the layout was made for must not hide the colon
+// under the result field; the label moves left within the bevel instead.
+void TForm4::fit_result_label() {
+    place_label_before(*label4_, result_label_place, ergebnis1_->x(),
+                       bevel_place.left() + bevel_border);
 }
 
 void TForm4::create_term_error_box() {
@@ -275,6 +281,7 @@ void TForm4::showEvent(QShowEvent* event) {
         return;
     for (SpeedButton* button : buttons_)
         button->set_flat(false);
+    fit_result_label();
 }
 
 void TForm4::closeEvent(QCloseEvent* event) {

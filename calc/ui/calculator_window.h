@@ -52,6 +52,7 @@ class TForm4 : public ToolWindow {
   private:
     void create_controls();
     void create_term_error_box();
+    void fit_result_label();
     SpeedButton* create_button(const char* name, const QString& caption, const QString& hint,
                                const QRect& place);
     void change_memory(int sign);
@@ -67,6 +68,7 @@ class TForm4 : public ToolWindow {
     Dialect dialect_;
     QLineEdit* term1_ = nullptr;
     QLineEdit* ergebnis1_ = nullptr;
+    QLabel* label4_ = nullptr;
     QLabel* s_name_ = nullptr;
     std::vector<SpeedButton*> buttons_;
     QMessageBox* term_error_box_ = nullptr;

@@ -2,6 +2,7 @@
 // A tool bar button, flat or raised. A sticky button stays down after a click
 // until the program releases it; buttons of one SpeedButtonGroup release each
 // other, and all of them may be up. A plain button pops up when released.
+// Each press of its shortcut is one click.
 
 #include <QToolButton>
 #include <vector>

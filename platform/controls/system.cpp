@@ -26,6 +26,10 @@ void describe_control(QWidget* control, const QString& name, const QString& hint
     }
 }
 
+void show_hints_when_inactive(QWidget* window) {
+    window->setAttribute(Qt::WA_AlwaysShowToolTips);
+}
+
 } // namespace kx
 
 namespace kx {

@@ -16,6 +16,10 @@ void pause_ms(int n);
 // and accessible description.
 void describe_control(QWidget* control, const QString& name, const QString& hint);
 
+// The hints of the window's controls show also while another window is the
+// active one (during an experiment the experiment window is).
+void show_hints_when_inactive(QWidget* window);
+
 } // namespace kx
 
 namespace kx {

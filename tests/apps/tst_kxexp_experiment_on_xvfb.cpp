@@ -639,6 +639,23 @@ void KxexpExperimentOnXvfbTest::calculator_computes_and_escape_closes_only_it() 
     QVERIFY(type_in(calculator_caption, "1/3"));
     QVERIFY(key_in(calculator_caption, "Return"));
     QTRY_VERIFY_WITH_TIMEOUT(screen_part(result_field) != zero, patience_ms);
+    // A whole power shows as the whole number: the field looks the same as
+    // for the number typed out
+    const std::pair<QString, QString> powers[] = {{"10^12", "1000000000000"},
+                                                  {"5^19", "19073486328125"}};
+    for (const auto& [power, number] : powers) {
+        QImage shown[2];
+        for (int i = 0; i < 2; ++i) {
+            const QImage before = screen_part(result_field);
+            QVERIFY(key_in(calculator_caption, "ctrl+a"));
+            QVERIFY(type_in(calculator_caption, i == 0 ? power : number));
+            QVERIFY(key_in(calculator_caption, "Return"));
+            if (i == 0)
+                QTRY_VERIFY_WITH_TIMEOUT(screen_part(result_field) != before, patience_ms);
+            shown[i] = stable_screen([](const QImage&) { return true; }).copy(result_field);
+        }
+        QCOMPARE(shown[0], shown[1]);
+    }
     // sin(180) in degrees gives 0: the first picture of the field comes back
     QVERIFY(key_in(calculator_caption, "ctrl+a"));
     QVERIFY(type_in(calculator_caption, "sin(180)"));

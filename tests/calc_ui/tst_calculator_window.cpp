@@ -73,6 +73,8 @@ class CalculatorWindowTest : public QObject {
     void controls_have_places_texts_and_hints_data();
     void controls_have_places_texts_and_hints();
     void window_stands_beside_the_plot_window_and_cannot_grow();
+    void result_label_ends_before_the_result_field_data();
+    void result_label_ends_before_the_result_field();
     void every_control_has_an_accessible_name();
     void opening_ends_the_drawing_mode_and_shows_the_first_term();
     void showing_raises_the_buttons();
@@ -147,6 +149,42 @@ void CalculatorWindowTest::controls_have_places_texts_and_hints() {
         QCOMPARE(button->text(), text);
     QCOMPARE(control->toolTip(), hint);
     QCOMPARE(control->accessibleDescription(), hint);
+}
+
+void CalculatorWindowTest::result_label_ends_before_the_result_field_data() {
+    QTest::addColumn<int>("pixel_size"); // of the label's font; 0: as built
+    QTest::addColumn<int>("left");       // -1: left of 16, within the bevel
+    QTest::addColumn<bool>("whole_text");
+    QTest::newRow("as built: at 16") << 0 << 16 << true;
+    QTest::newRow("a wider font: moved left") << 12 << -1 << true;
+    QTest::newRow("wider than the bevel's room: at its left") << 30 << 7 << false;
+}
+
+// The label stands at (16, 54) and ends before the result field at 112; a
+// font that makes it wider (another family, another machine) moves it left
+// within the bevel rather than hiding its colon under the field.
+void CalculatorWindowTest::result_label_ends_before_the_result_field() {
+    QFETCH(int, pixel_size);
+    QFETCH(int, left);
+    QFETCH(bool, whole_text);
+    CalculatorFixture f;
+    auto* label = f.calculator->findChild<QLabel*>("Label4");
+    if (pixel_size > 0) {
+        QFont font = label->font();
+        font.setPixelSize(pixel_size);
+        label->setFont(font);
+    }
+    QVERIFY(f.open());
+    const QRect place = label->geometry();
+    QVERIFY2(place.right() < f.calculator->ergebnis1()->x(),
+             qPrintable(QString::number(place.right())));
+    QCOMPARE(place.y(), 54);
+    if (left >= 0)
+        QCOMPARE(place.x(), left);
+    else
+        QVERIFY(place.x() >= 7 && place.x() < 16);
+    const int text_width = label->fontMetrics().horizontalAdvance(label->text());
+    QCOMPARE(place.width() >= text_width, whole_text);
 }
 
 void CalculatorWindowTest::window_stands_beside_the_plot_window_and_cannot_grow() {

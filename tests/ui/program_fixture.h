@@ -3,9 +3,14 @@
 // program directory in a fresh temporary folder.
 
 #include "apps/kxexp/kxexp_program.h"
+#include "workbench/ui/plot_window.h"
 #include "workbench/ui/program_run.h"
+#include "workbench/ui/tool_window.h"
 
+#include <QApplication>
 #include <QTemporaryDir>
+#include <QWindow>
+#include <QtTest>
 #include <memory>
 
 struct ProgramFixture {
@@ -28,3 +33,17 @@ struct ProgramFixture {
     kx::StartContext context;
     std::unique_ptr<kx::RunningProgram> program;
 };
+
+// The plot window or a window beside it, by class name.
+inline QWidget* window_of(kx::RunningProgram& program, const QString& class_name) {
+    if (program.plot_window().objectName() == class_name)
+        return &program.plot_window();
+    return program.window(class_name);
+}
+
+// Gives the window the keyboard and waits until it has it. (Qt counts a tool
+// window as active while its parent is, so qWaitForWindowActive does not tell.)
+inline bool activate_window(QWidget* window) {
+    window->windowHandle()->requestActivate();
+    return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
+}

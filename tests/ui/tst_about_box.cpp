@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QtTest>
+#include <algorithm>
 #include <functional>
 
 using namespace kx;
@@ -45,6 +46,18 @@ QColor text_colour(const QLabel* label) {
     return label->palette().color(QPalette::WindowText);
 }
 
+// How much darker than its background the label's text makes it, summed
+// over its pixels.
+double ink(QLabel& label) {
+    const QImage image = label.grab().toImage();
+    const int background = qGray(label.palette().color(QPalette::Window).rgb());
+    double sum = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            sum += std::max(0, background - qGray(image.pixel(x, y)));
+    return sum;
+}
+
 // Runs `inside` once the message box of the about box shows, then closes it
 // with its OK button.
 void answer_message_box(const std::function<void(QMessageBox*)>& inside) {
@@ -66,6 +79,8 @@ class AboutBoxTest : public QObject {
     void lines_are_centred_in_the_frame_data();
     void lines_are_centred_in_the_frame();
     void lines_have_their_texts_fonts_and_hints();
+    void street_and_town_lines_read_bold_data();
+    void street_and_town_lines_read_bold();
     void placed_box_holds_all_its_content();
     void showing_sets_the_version_and_fixes_the_size_data();
     void showing_sets_the_version_and_fixes_the_size();
@@ -156,6 +171,33 @@ void AboutBoxTest::lines_have_their_texts_fonts_and_hints() {
     QVERIFY(!f.box.ende_knopf()->icon().isNull());
     const QRect frame = f.box.label("z11")->parentWidget()->geometry();
     QVERIFY(f.box.ende_knopf()->y() > frame.bottom());
+}
+
+void AboutBoxTest::street_and_town_lines_read_bold_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("street") << "Label2";
+    QTest::newRow("town") << "z21";
+}
+
+// The bold line carries clearly more ink than the same line in the regular
+// weight (aliased glyphs of 11 pixels have one-pixel strokes in both
+// weights and differ by a tenth only).
+void AboutBoxTest::street_and_town_lines_read_bold() {
+    QFETCH(QString, name);
+    AboutFixture f;
+    QLabel* line = f.box.label(qPrintable(name));
+    QVERIFY(line->font().bold());
+    QLabel regular(line->text());
+    QFont font = line->font();
+    font.setBold(false);
+    regular.setFont(font);
+    regular.setPalette(line->palette());
+    regular.resize(line->size());
+    const double bold_ink = ink(*line);
+    const double regular_ink = ink(regular);
+    QVERIFY(regular_ink > 0);
+    QVERIFY2(bold_ink > 1.3 * regular_ink,
+             qPrintable(QString("bold %1, regular %2").arg(bold_ink).arg(regular_ink)));
 }
 
 void AboutBoxTest::placed_box_holds_all_its_content() {

@@ -35,17 +35,6 @@ const QColor navy(0, 0, 128);
 const QColor grey(128, 128, 128);
 const QColor link_blue(0, 0, 255);
 
-QFont line_font(bool bold, int size_pt = 8, bool italic = false, bool underline = false,
-                const char* family = "MS Sans Serif") {
-    Font font;
-    font.name = family;
-    font.size_pt = size_pt;
-    font.bold = bold;
-    font.italic = italic;
-    font.underline = underline;
-    return qt_font(font);
-}
-
 QLabel* make_label(QWidget* parent, const char* name, const QString& text, const QFont& font,
                    const QColor& colour, const QString& hint) {
     auto* label = new QLabel(text, parent);
@@ -73,7 +62,7 @@ AboutBox::AboutBox(const WindowDefinition& definition, const WorkbenchState& sta
     : ToolWindow(definition, plot_window), state_(state), open_url_(&QDesktopServices::openUrl),
       message_title_(message_title) {
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-    setFont(line_font(false));
+    setFont(control_font({}));
     resize(outer_size);
     describe_control(this, definition.caption.trimmed(), "Verlagsinformationen");
     create_lines();
@@ -97,28 +86,31 @@ void AboutBox::create_lines() {
     const int w = frame_place.width();
     const auto text = [](const char* utf8) { return QString::fromUtf8(utf8); };
 
-    centre_line(make_label(frame, "z11", "Talvora Verlag",
-                           line_font(true, 14, true, false, "Arial"), navy, {}),
-                8, w);
-    centre_line(make_label(frame, "Label2", text(about_texts::street), line_font(true), grey, {}),
+    centre_line(
+        make_label(frame, "z11", "Talvora Verlag",
+                   control_font({.name = "Arial", .size_pt = 14, .bold = true, .italic = true}),
+                   navy, {}),
+        8, w);
+    centre_line(make_label(frame, "Label2", text(about_texts::street), control_font({.bold = true}),
+                           grey, {}),
                 36, w);
-    centre_line(make_label(frame, "z21", text(about_texts::town), line_font(true), grey,
-                           text(about_texts::town_remark)),
+    centre_line(make_label(frame, "z21", text(about_texts::town), control_font({.bold = true}),
+                           grey, text(about_texts::town_remark)),
                 50, w);
-    centre_line(make_label(frame, "Label1", text(about_texts::phone), line_font(false), Qt::black,
+    centre_line(make_label(frame, "Label1", text(about_texts::phone), control_font({}), Qt::black,
                            "Telefonnummer"),
                 68, w);
-    centre_line(make_label(frame, "Label3", text(about_texts::fax), line_font(false), Qt::black,
+    centre_line(make_label(frame, "Label3", text(about_texts::fax), control_font({}), Qt::black,
                            "Faxnummer"),
                 82, w);
-    centre_line(make_label(frame, "Label4", text(about_texts::email), line_font(false), Qt::black,
+    centre_line(make_label(frame, "Label4", text(about_texts::email), control_font({}), Qt::black,
                            text("Adresse für EMail-Nachrichten")),
                 96, w);
 
-    auto* label5 = make_label(frame, "Label5", "URL:", line_font(false), Qt::black,
+    auto* label5 = make_label(frame, "Label5", "URL:", control_font({}), Qt::black,
                               "Internetadresse des Verlags");
     label7_ = make_label(frame, "Label7", text(about_texts::web_address),
-                         line_font(false, 8, false, true), link_blue,
+                         control_font({.underline = true}), link_blue,
                          "Internetverbindung zum Verlag aufbauen");
     label7_->setCursor(Qt::PointingHandCursor);
     const int url_top = 112;
@@ -127,9 +119,9 @@ void AboutBox::create_lines() {
     label7_->setGeometry(label5->x() + label5->width() + url_gap, url_top,
                          url_width - label5->width() - url_gap, label7_->height());
 
-    label6_ = make_label(frame, "Label6", version_text, line_font(false), Qt::black, {});
+    label6_ = make_label(frame, "Label6", version_text, control_font({}), Qt::black, {});
     centre_line(label6_, 128, w);
-    hinweis_ = make_label(frame, "hinweis", text(about_texts::thanks_line), line_font(false), grey,
+    hinweis_ = make_label(frame, "hinweis", text(about_texts::thanks_line), control_font({}), grey,
                           text("kleines Dankeschön"));
     centre_line(hinweis_, 144, w);
 

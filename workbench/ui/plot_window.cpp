@@ -1,6 +1,7 @@
 #include "workbench/ui/plot_window.h"
 
 #include "platform/controls/system.h"
+#include "platform/fonts.h"
 #include "workbench/axes.h"
 #include "workbench/cp1252.h"
 #include "workbench/number_text.h"
@@ -27,19 +28,12 @@ constexpr int tool_button_top = 4;
 constexpr int tool_button_size = 26;
 constexpr int initial_punkt_pos_width = 121;
 
-QFont status_font() {
-    QFont font(installed_family("MS Sans Serif"));
-    font.setPixelSize(11);
-    font.setStyleStrategy(QFont::NoAntialias);
-    return font;
-}
-
 QLabel* status_panel(QWidget* parent, const char* name, const QString& accessible_name,
                      const QString& text) {
     auto* panel = new QLabel(text, parent);
     panel->setObjectName(name);
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    panel->setFont(status_font());
+    panel->setFont(control_font({}));
     describe_control(panel, accessible_name, {});
     return panel;
 }
@@ -52,6 +46,7 @@ TForm1::TForm1(WorkbenchState& state, const ProgramDescription& program,
     setObjectName(program.windows.front().class_name);
     setWindowTitle(program.windows.front().caption);
     describe_control(this, program.windows.front().caption.trimmed(), {});
+    show_hints_when_inactive(this);
     create_controls();
     create_options_menu();
     connect_tool_bar();

@@ -212,25 +212,18 @@ void TForm1::mouseReleaseEvent(QMouseEvent* event) {
         info();
 }
 
-// The box takes the focus, so that a key closes it; a window manager does
-// not give a new frameless tool window the focus by itself.
+// The box takes the focus, so that a key closes it.
 void TForm1::info() {
-    if (ToolWindow* about = tool_window("TForm9")) {
-        about->show();
-        about->raise();
-        about->activateWindow();
-    }
+    if (ToolWindow* about = tool_window("TForm9"))
+        about->show_active();
     release("knopf21");
 }
 
 void TForm1::rechen_knecht() {
     if (any_mode_active())
         ende();
-    if (ToolWindow* calculator = tool_window("TForm4")) {
-        calculator->showNormal();
-        calculator->raise();
-        calculator->activateWindow();
-    }
+    if (ToolWindow* calculator = tool_window("TForm4"))
+        calculator->show_active();
 }
 
 int TForm1::prompt(const char* window, const QString& line1, const QString& line2,

@@ -1,5 +1,6 @@
 #include "workbench/ui/prompt_window.h"
 
+#include "platform/controls/shortcut_click.h"
 #include "platform/controls/system.h"
 #include "platform/fonts.h"
 #include "workbench/ui/plot_window.h"
@@ -76,7 +77,7 @@ PromptWindow::PromptWindow(const WindowDefinition& definition, PromptKind kind,
     setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
                    Qt::WindowTitleHint | Qt::WindowSystemMenuHint);
     setWindowModality(Qt::ApplicationModal);
-    setFont(qt_font(Font{}));
+    setFont(control_font({}));
     create_controls(kind);
 }
 
@@ -126,6 +127,7 @@ void PromptWindow::create_controls(PromptKind kind) {
         knopf->setObjectName(texts[i].name);
         knopf->setGeometry(QRect(QPoint(all.left[i], button_top), button_size));
         knopf->setAutoDefault(false);
+        click_on_every_shortcut(knopf);
         describe_control(knopf, without_mnemonic(texts[i].caption),
                          QString::fromUtf8(texts[i].hint));
         connect(knopf, &QPushButton::clicked, this, [this, i] { answer(i + 1); });
@@ -144,8 +146,7 @@ int PromptWindow::ask(const QString& line1, const QString& line2, const QString&
     answer_ = 3;
     QEventLoop loop;
     waiting_ = &loop;
-    show();
-    activateWindow();
+    show_active();
     loop.exec();
     waiting_ = nullptr;
     hide();

@@ -16,6 +16,7 @@ ToolWindow::ToolWindow(const WindowDefinition& definition, QWidget* plot_window)
     setObjectName(definition.class_name);
     setWindowTitle(definition.caption);
     describe_control(this, definition.caption.trimmed(), {});
+    show_hints_when_inactive(this);
     resize(definition.width, definition.height);
 }
 
@@ -31,6 +32,12 @@ void ToolWindow::changeEvent(QEvent* event) {
         window_activated();
     else
         window_deactivated();
+}
+
+void ToolWindow::show_active() {
+    showNormal();
+    raise();
+    activateWindow();
 }
 
 void ToolWindow::place_beside(const QRect& plot_frame) {

@@ -13,6 +13,10 @@ class ToolWindow : public QWidget {
     ToolWindow(const WindowDefinition& definition, QWidget* plot_window);
 
     const WindowDefinition& definition() const { return definition_; }
+    // Shows the window, restored when minimised, in front of the others and
+    // asks the window system for the keyboard: a window the user opens
+    // becomes the active window.
+    void show_active();
     // Places the window relative to the plot window's frame and fixes its
     // size as the largest it may get.
     void place_beside(const QRect& plot_frame);

@@ -1,6 +1,7 @@
-// The real kxexp on an Xvfb without a window manager, ended by SIGTERM as a
-// logout ends it: no window of the program ever becomes active, and what the
-// program keeps at its end must not depend on an activation.
+// The real kxexp on an Xvfb without a window manager, as in a kiosk session:
+// no window manager activates a window, so what the program keeps at its end
+// (ended by SIGTERM as a logout ends it) must not depend on an activation, and
+// a window that wants the keyboard must ask for it itself.
 
 #include "xvfb_support.h"
 
@@ -46,24 +47,38 @@ bool unmanaged_window_shown(const QString& caption) {
     });
 }
 
+// The client area of such a window on the screen; empty when it is not shown.
+QRect unmanaged_window_rect(const QString& caption) {
+    const QString shell = tool_output("xdotool", {"search", "--onlyvisible", "--name",
+                                                  "^" + QRegularExpression::escape(caption) + "$",
+                                                  "getwindowgeometry", "--shell"});
+    QMap<QString, int> values;
+    for (const QString& line : shell.split('\n', Qt::SkipEmptyParts))
+        values[line.section('=', 0, 0)] = line.section('=', 1).toInt();
+    if (!values.contains("WIDTH"))
+        return {};
+    return QRect(values["X"], values["Y"], values["WIDTH"], values["HEIGHT"]);
+}
+
 } // namespace
 
-class SettingsWithoutWindowManagerTest : public QObject {
+class WithoutWindowManagerTest : public QObject {
     Q_OBJECT
   private slots:
     void initTestCase();
     void start_texts_survive_an_end_before_any_activation();
     void file_size_limit_zero_keeps_the_old_file();
+    void about_box_takes_the_next_key();
 };
 
-void SettingsWithoutWindowManagerTest::initTestCase() {
+void WithoutWindowManagerTest::initTestCase() {
     QCOMPARE(QGuiApplication::platformName(), QString("xcb"));
     QVERIFY2(!window_manager_running(), "this test needs an X server without a window manager");
     // The focus follows the pointer here; away from the windows none gets it.
     QVERIFY(park_pointer());
 }
 
-void SettingsWithoutWindowManagerTest::start_texts_survive_an_end_before_any_activation() {
+void WithoutWindowManagerTest::start_texts_survive_an_end_before_any_activation() {
     InstalledProgram program;
     program.write_settings(settings_with_start_texts("-3.5", "0.5"));
     program.start();
@@ -77,7 +92,7 @@ void SettingsWithoutWindowManagerTest::start_texts_survive_an_end_before_any_act
 
 // With a file-size limit of 0 the settings cannot be written; the program
 // still ends the regular way, and the old file stays.
-void SettingsWithoutWindowManagerTest::file_size_limit_zero_keeps_the_old_file() {
+void WithoutWindowManagerTest::file_size_limit_zero_keeps_the_old_file() {
     InstalledProgram program;
     const QByteArray old = settings_with_start_texts("-3.5", "0.5") + "Rest\r\n";
     program.write_settings(old);
@@ -98,5 +113,23 @@ void SettingsWithoutWindowManagerTest::file_size_limit_zero_keeps_the_old_file()
     QCOMPARE(file_bytes(program.settings_file()), old);
 }
 
-QTEST_MAIN(SettingsWithoutWindowManagerTest)
-#include "tst_kxexp_settings_without_wm.moc"
+// Nothing hands the about box the keyboard here but its own request when it
+// opens: a key typed with the pointer parked off every window closes it.
+void WithoutWindowManagerTest::about_box_takes_the_next_key() {
+    const QString about_caption = " Info";
+    InstalledProgram program;
+    program.start();
+    QVERIFY(unmanaged_window_shown(plot_caption));
+    const QRect plot = unmanaged_window_rect(plot_caption);
+    QVERIFY(!plot.isEmpty());
+    QVERIFY(click_at(tool_button(plot, 506, 38)));
+    QVERIFY(unmanaged_window_shown(about_caption));
+    QVERIFY(park_pointer());
+    QVERIFY(xdotool({"key", "x"}));
+    QVERIFY(wait_until([&] { return unmanaged_window_rect(about_caption).isEmpty(); }));
+    QVERIFY(program.running());
+    QVERIFY(program.stop());
+}
+
+QTEST_MAIN(WithoutWindowManagerTest)
+#include "tst_kxexp_without_wm.moc"
