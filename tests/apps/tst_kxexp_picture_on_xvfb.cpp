@@ -134,18 +134,8 @@ void PictureOnXvfbTest::print_button_gives_one_page_with_the_picture_at_its_plac
                                 200 + qRound(inked_surface.top() * page_per_surface)),
                          QPoint(200 + qRound((inked_surface.right() + 1) * page_per_surface) - 1,
                                 200 + qRound((inked_surface.bottom() + 1) * page_per_surface) - 1));
-    QVERIFY2(qAbs(found.left() - expected.left()) <= 2 && qAbs(found.top() - expected.top()) <= 2 &&
-                 qAbs(found.right() - expected.right()) <= 2 &&
-                 qAbs(found.bottom() - expected.bottom()) <= 2,
-             qPrintable(QString("picture at %1,%2 - %3,%4, expected %5,%6 - %7,%8")
-                            .arg(found.left())
-                            .arg(found.top())
-                            .arg(found.right())
-                            .arg(found.bottom())
-                            .arg(expected.left())
-                            .arg(expected.top())
-                            .arg(expected.right())
-                            .arg(expected.bottom())));
+    QString message;
+    QVERIFY2(pdf::near(found, expected, 2, &message), qPrintable(message));
 
     // The y-axis, surface column 500, at surface row 100, with white beside
     // it: at 600 dpi each surface pixel covers 4.37 page pixels, which are

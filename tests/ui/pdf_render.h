@@ -48,4 +48,22 @@ inline QRect inked(const QImage& image) {
     return box;
 }
 
+// Whether each edge of `found` lies within `tolerance` pixels of the
+// expected one; the message names both rectangles.
+inline bool near(const QRect& found, const QRect& expected, int tolerance, QString* message) {
+    *message = QString("found %1,%2 - %3,%4, expected %5,%6 - %7,%8")
+                   .arg(found.left())
+                   .arg(found.top())
+                   .arg(found.right())
+                   .arg(found.bottom())
+                   .arg(expected.left())
+                   .arg(expected.top())
+                   .arg(expected.right())
+                   .arg(expected.bottom());
+    return qAbs(found.left() - expected.left()) <= tolerance &&
+           qAbs(found.top() - expected.top()) <= tolerance &&
+           qAbs(found.right() - expected.right()) <= tolerance &&
+           qAbs(found.bottom() - expected.bottom()) <= tolerance;
+}
+
 } // namespace pdf

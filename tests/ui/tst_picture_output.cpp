@@ -100,6 +100,14 @@ const QString pdftoppm;
 const QString pdfinfo;
 #endif
 
+// Qt's PDF output through the printer's code path, on an A4 page.
+void print_into(QPrinter& printer, const QString& file, QPageLayout::Orientation orientation) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(orientation);
+}
+
 QStringList entries(const QString& folder) {
     return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
 }
@@ -139,10 +147,7 @@ void PictureOutputTest::printed_page() {
     QTemporaryDir dir;
     const QString file = dir.filePath("print.pdf");
     QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(file);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setPageOrientation(orientation);
+    print_into(printer, file, orientation);
     const QImage picture = lined_picture(surface);
     QCOMPARE(print_picture(printer, picture, document_name), PrintOutcome::Printed);
     QVERIFY(!print_job_open());
@@ -161,18 +166,8 @@ void PictureOutputTest::printed_page() {
     QVERIFY(!page.isNull());
     const QRect expected = scaled(place, double(page_dpi) / resolution);
     const QRect found = pdf::inked(page);
-    QVERIFY2(qAbs(found.left() - expected.left()) <= 1 && qAbs(found.top() - expected.top()) <= 1 &&
-                 qAbs(found.right() - expected.right()) <= 1 &&
-                 qAbs(found.bottom() - expected.bottom()) <= 1,
-             qPrintable(QString("picture at %1,%2 %3x%4, expected %5,%6 %7x%8")
-                            .arg(found.x())
-                            .arg(found.y())
-                            .arg(found.width())
-                            .arg(found.height())
-                            .arg(expected.x())
-                            .arg(expected.y())
-                            .arg(expected.width())
-                            .arg(expected.height())));
+    QString message;
+    QVERIFY2(pdf::near(found, expected, 1, &message), qPrintable(message));
 
     // at 600 dpi every surface pixel covers more than 4 x 4 page pixels
     constexpr int line_dpi = 600;
@@ -201,10 +196,7 @@ void PictureOutputTest::tall_picture_is_cut_at_the_page_bottom() {
     QTemporaryDir dir;
     const QString file = dir.filePath("tall.pdf");
     QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(file);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setPageOrientation(QPageLayout::Landscape);
+    print_into(printer, file, QPageLayout::Landscape);
     printer.setPageMargins(QMarginsF(), QPageLayout::Millimeter);
     const QSize surface(635, 1000);
     QCOMPARE(print_picture(printer, lined_picture(surface), document_name), PrintOutcome::Printed);
@@ -254,16 +246,11 @@ void PictureOutputTest::pdf_is_one_a4_page_laid_out_like_the_print() {
     QCOMPARE(pdf::info(pdfinfo, file, "Pages"), QString("1"));
     QVERIFY(pdf::info(pdfinfo, file, "Page size").contains("(A4)"));
     // A4 without margins: 20 mm from the left and the top edge, 5 mm from the
-    // right; 210 - 25 = 185 mm wide
     constexpr int dpi = 254; // 10 pixels per millimetre
     const QRect found = pdf::inked(pdf::render(pdftoppm, file, dpi));
-    QVERIFY2(qAbs(found.left() - 200) <= 1 && qAbs(found.top() - 200) <= 1 &&
-                 qAbs(found.width() - 1850) <= 2 && qAbs(found.height() - 1057) <= 2,
-             qPrintable(QString("%1,%2 %3x%4")
-                            .arg(found.x())
-                            .arg(found.y())
-                            .arg(found.width())
-                            .arg(found.height())));
+    // right; 210 - 25 = 185 mm wide, 185 * 400 / 700 = 105.7 mm high
+    QString message;
+    QVERIFY2(pdf::near(found, QRect(200, 200, 1850, 1057), 1, &message), qPrintable(message));
 }
 
 void PictureOutputTest::failed_save_gives_a_reason_and_no_file_data() {

@@ -2,6 +2,7 @@
 
 #include "workbench/print_layout.h"
 
+#include <QBuffer>
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
@@ -57,13 +58,23 @@ QString reason_of(const QSaveFile& file, const QString& path) {
     }
 }
 
-bool write_pdf(QIODevice& file, const QImage& picture) {
-    QPdfWriter writer(&file);
+bool write_pdf(QIODevice& device, const QImage& picture) {
+    QPdfWriter writer(&device);
     writer.setResolution(pdf_resolution);
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
     writer.setTitle("Kalix-Grafik");
     writer.setCreator("Kalix");
     return paint_picture_page(writer, picture);
+}
+
+// The whole file in memory first: a failed write then fails in the file's
+// own write, never inside the encoder.
+QByteArray encoded(const QImage& picture, bool pdf) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    const bool written = pdf ? write_pdf(buffer, picture) : picture.save(&buffer, "PNG");
+    return written ? bytes : QByteArray();
 }
 
 } // namespace
@@ -122,8 +133,12 @@ QString save_picture(const QImage& picture, const QString& path) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return reason_of(file, path);
-    const bool written = is_pdf_name(path) ? write_pdf(file, picture) : picture.save(&file, "PNG");
-    if (!written || !file.commit()) {
+    const QByteArray bytes = encoded(picture, is_pdf_name(path));
+    if (bytes.isEmpty()) {
+        file.cancelWriting();
+        return "Die Grafik lässt sich nicht in diesem Format darstellen.";
+    }
+    if (file.write(bytes) != bytes.size() || !file.commit()) {
         file.cancelWriting();
         return reason_of(file, path);
     }
