@@ -126,6 +126,7 @@ class PictureOutputTest : public QObject {
     void failed_save_gives_a_reason_and_no_file_data();
     void failed_save_gives_a_reason_and_no_file();
     void write_beyond_the_file_size_limit_keeps_the_old_file();
+    void empty_picture_is_refused_and_writes_nothing();
     void clipboard_holds_the_surface();
 };
 
@@ -313,6 +314,13 @@ void PictureOutputTest::write_beyond_the_file_size_limit_keeps_the_old_file() {
     QVERIFY(old.open(QIODevice::ReadOnly));
     QCOMPARE(old.readAll(), old_bytes);
     QCOMPARE(entries(dir.path()), QStringList{"kxexp-grafik.png"});
+}
+
+void PictureOutputTest::empty_picture_is_refused_and_writes_nothing() {
+    QTemporaryDir dir;
+    QCOMPARE(save_picture(QImage(), dir.filePath("leer.png")),
+             QString("Die Grafik lässt sich nicht in diesem Format darstellen."));
+    QCOMPARE(entries(dir.path()), QStringList());
 }
 
 void PictureOutputTest::clipboard_holds_the_surface() {
