@@ -184,6 +184,7 @@ void TForm1::create_options_menu() {
     hilfs_ausgeben_->setCheckable(true);
     o_menu_->addAction("Zeichen&farbe")->setObjectName("zeichen_farbe");
     o_menu_->addAction("&Schraffur-Parameter")->setObjectName("schraffur_parameter");
+    add_picture_items();
     for (const char* name : {"knopf20", "knopf21"}) {
         SpeedButton* b = button(name);
         b->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -199,6 +200,7 @@ void TForm1::connect_tool_bar() {
         {"knopf02", &TForm1::zoom_1},
         {"knopf03", &TForm1::zoom_2},
         {"knopf05", &TForm1::loeschen},
+        {"knopf13", &TForm1::graph_drucken},
         {"knopf14", &TForm1::rechen_knecht},
         {"knopf15", &TForm1::ende},
         {"knopf19", &TForm1::prog_ende},

@@ -87,6 +87,11 @@ class TForm1 : public QWidget {
     void knopf20Click();
     QMenu* o_menu() const { return o_menu_; }
 
+    // The picture: printed on the default printer, saved as a file, copied.
+    void graph_drucken();
+    void save_picture(bool as_pdf = false);
+    void copy_picture();
+
     // Ends the program the regular way without asking (the session ends).
     void end_program();
     // Redraws the coordinate system into the surface (not shown yet).
@@ -122,6 +127,7 @@ class TForm1 : public QWidget {
     void form_close();
     void fit_frame_to_outer_size();
     void create_options_menu();
+    void add_picture_items();
     void connect_tool_bar();
     void press_end_button();
     void autor_zeigen();
