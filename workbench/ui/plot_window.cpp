@@ -176,6 +176,7 @@ void PlotWindow::create_options_menu() {
     hilfs_ausgeben_->setCheckable(true);
     o_menu_->addAction("Zeichen&farbe")->setObjectName("zeichen_farbe");
     o_menu_->addAction("&Schraffur-Parameter")->setObjectName("schraffur_parameter");
+    add_picture_items();
     for (ToolRole role : {ToolRole::Options, ToolRole::Info}) {
         SpeedButton* b = button(role);
         b->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -191,6 +192,7 @@ void PlotWindow::connect_tool_bar() {
         {ToolRole::ZoomIn, &PlotWindow::zoom_1},
         {ToolRole::ZoomOut, &PlotWindow::zoom_2},
         {ToolRole::Clear, &PlotWindow::loeschen},
+        {ToolRole::Print, &PlotWindow::graph_drucken},
         {ToolRole::Calculator, &PlotWindow::rechen_knecht},
         {ToolRole::EndAction, &PlotWindow::ende},
         {ToolRole::ProgramEnd, &PlotWindow::prog_ende},

@@ -89,6 +89,11 @@ class PlotWindow : public QWidget, public PlotHost {
     void knopf20Click();
     QMenu* o_menu() const { return o_menu_; }
 
+    // The picture: printed on the default printer, saved as a file, copied.
+    void graph_drucken();
+    void save_picture(bool as_pdf = false);
+    void copy_picture();
+
     // Ends the program the regular way without asking (the session ends).
     void quit_without_asking();
     // Redraws the coordinate system into the surface (not shown yet).
@@ -124,6 +129,7 @@ class PlotWindow : public QWidget, public PlotHost {
     void FormClose();
     void fit_frame_to_outer_size();
     void create_options_menu();
+    void add_picture_items();
     void connect_tool_bar();
     void press_end_button();
     void autor_zeigen();

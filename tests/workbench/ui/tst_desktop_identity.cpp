@@ -17,7 +17,7 @@ class DesktopIdentityTest : public QObject {
 };
 
 void DesktopIdentityTest::icon_is_drawn_at_the_desktop_sizes() {
-    const QString svg = QFINDTESTDATA("../../apps/kxexp/de.kalix.kxexp.svg");
+    const QString svg = QFINDTESTDATA("../../../apps/kxexp/de.kalix.kxexp.svg");
     QVERIFY(!svg.isEmpty());
     const QIcon icon = svg_icon(svg);
     QCOMPARE(

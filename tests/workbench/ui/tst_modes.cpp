@@ -274,9 +274,9 @@ void ModesTest::options_menu_has_its_items_and_check_marks() {
     QStringList texts;
     for (QAction* action : plot.o_menu()->actions())
         texts << action->text();
-    QCOMPARE(texts,
-             (QStringList{"Punkt&form", "Punkt&koordinaten ausgeben", "&Hilfslinien ausgeben",
-                          "Zeichen&farbe", "&Schraffur-Parameter"}));
+    QCOMPARE(texts, (QStringList{"Punkt&form", "Punkt&koordinaten ausgeben",
+                                 "&Hilfslinien ausgeben", "Zeichen&farbe", "&Schraffur-Parameter",
+                                 "Grafik &speichern ...", "Grafik &kopieren"}));
     QVERIFY(plot.o_menu()->actions()[1]->isChecked());
     QVERIFY(!plot.o_menu()->actions()[2]->isChecked());
 }
