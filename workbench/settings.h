@@ -11,7 +11,7 @@ namespace kx {
 inline namespace KX_REAL_NAMESPACE {
 
 // Loads the defaults, then takes every line the layout accepts; a bad line
-// keeps its fallback, a missing line reads as empty. Returns false, with the
+// keeps its default, a missing line reads as empty. Returns false, with the
 // defaults kept, when the file cannot be read, is not a regular file (or a
 // link to one), its lines do not end within its first MiB, or line 1 is not
 // an accepted tag; the caller beeps. The next curve takes the graph colour

@@ -1,12 +1,11 @@
 #include "apps/kxexp/kxexp_axis_parallel_tool.h"
 
+#include "apps/kxexp/kxexp_drag.h"
+
 namespace kx {
 
 void AxisParallelTool::end(WorkbenchState& state, PlotHost& host) const {
-    if (state.dragging) {
-        state.dragging = false;
-        host.show_surface();
-    }
+    end_drag(state, host);
 }
 
 } // namespace kx
