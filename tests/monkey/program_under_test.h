@@ -15,7 +15,11 @@ class ProgramUnderTest {
     ~ProgramUnderTest();
 
     bool start();
-    bool running() const { return process_.state() == QProcess::Running; }
+    // Without an event loop the process's end is seen only when asked for.
+    bool running() {
+        process_.waitForFinished(0);
+        return process_.state() == QProcess::Running;
+    }
     qint64 pid() const { return process_.processId(); }
     // Waits up to timeout_ms for the end; true once it has ended.
     bool wait_for_end(int timeout_ms);

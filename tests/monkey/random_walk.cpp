@@ -119,9 +119,22 @@ QString RandomWalk::run() {
         return "no window of the program shows within a minute";
     for (int events = 0; !done(events); ++events) {
         if (const QString fault = step(); !fault.isEmpty())
-            return QString("after %1 events: %2").arg(events).arg(fault);
+            return QString("after %1 events: %2").arg(events).arg(fault) + program_state();
     }
-    return quit_and_check();
+    if (const QString fault = quit_and_check(); !fault.isEmpty())
+        return fault + program_state();
+    return {};
+}
+
+// What the program's end and its standard error tell, for a fault report.
+QString RandomWalk::program_state() {
+    program_.wait_for_end(5000);
+    if (program_.running())
+        return "\n(the program is still running)";
+    QString state = "\n(the program " + program_.end_description() + ")";
+    if (const QString report = program_.sanitizer_report(); !report.isEmpty())
+        state += "\nsanitizer report:\n" + report;
+    return state + "\nits last lines on standard error:\n" + program_.error_log_tail();
 }
 
 QString RandomWalk::step() {
@@ -184,7 +197,9 @@ void RandomWalk::act_on(const DesktopWindow& window) {
 }
 
 void RandomWalk::answer_quit_question(const DesktopWindow& prompt, bool yes) {
-    send({"windowactivate", "--sync", prompt.id});
+    // The keyboard focus straight to the prompt: it may be a window that the
+    // window manager does not manage and so cannot activate.
+    send({"windowfocus", "--sync", prompt.id});
     send({"key", yes ? "alt+j" : chance(0.5) ? "Escape" : "alt+n"});
     if (yes)
         program_.wait_for_end(30000);
@@ -195,9 +210,9 @@ void RandomWalk::answer_quit_question(const DesktopWindow& prompt, bool yes) {
 QString RandomWalk::end_problem() {
     program_.wait_for_end(30000);
     if (!program_.ended_cleanly())
-        return "the program " + program_.end_description() + ":\n" + program_.error_log_tail();
-    if (const QString report = program_.sanitizer_report(); !report.isEmpty())
-        return "sanitizer report:\n" + report;
+        return "the program " + program_.end_description();
+    if (!program_.sanitizer_report().isEmpty())
+        return "a sanitizer report on standard error";
     if (const QString problem = test::settings_problem(*plan_.settings, program_.settings_file(),
                                                        program_.scratch_file());
         !problem.isEmpty())
@@ -224,6 +239,8 @@ QString RandomWalk::quit_and_check() {
     bool answered = false;
     for (int attempt = 0; attempt < 30 && program_.running(); ++attempt) {
         const std::vector<DesktopWindow> windows = visible_windows(program_.pid());
+        if (plan_.verbose)
+            print_when_changed(windows);
         const DesktopWindow* prompt = named(windows, plan_.quit_title);
         if (prompt && answered) {
             answer_quit_question(*prompt, true);

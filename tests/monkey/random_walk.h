@@ -37,6 +37,7 @@ class RandomWalk {
     void act_on(const DesktopWindow& window);
     void answer_quit_question(const DesktopWindow& prompt, bool yes);
     QString end_problem();
+    QString program_state();
     QString after_end();
     QString quit_and_check();
 

@@ -2,7 +2,8 @@
 # Runs the monkey on a display of its own: Xvfb on a free display number,
 # openbox as the window manager, then kx_monkey with the remaining arguments.
 #   run_monkey.sh KX_MONKEY PROGRAM [--events N | --minutes M] [--seed S]
-# KX_MONKEY_SEED in the environment fixes the seed (to replay a walk).
+# KX_MONKEY_SEED in the environment sets the seed (to replay a walk), over
+# any --seed given.
 # Exit code 77: a tool is missing, the run is skipped.
 set -u
 

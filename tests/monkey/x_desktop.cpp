@@ -24,28 +24,38 @@ std::optional<QString> xdotool(const QStringList& arguments) {
 
 namespace {
 
+// The client area as the X server has it, for a window that is viewable:
+// xwininfo, since xdotool's geometry of a window framed by the window
+// manager is off by the frame, and its --onlyvisible misses a viewable
+// window that the window manager does not manage.
+std::optional<QRect> viewable_area(const QString& id) {
+    QProcess xwininfo;
+    xwininfo.start("xwininfo", {"-id", id});
+    if (!xwininfo.waitForFinished(10000) || xwininfo.exitCode() != 0)
+        return std::nullopt;
+    static const QRegularExpression field(
+        "Absolute upper-left X:\\s+(-?\\d+).*Absolute upper-left Y:\\s+(-?\\d+).*"
+        "Width:\\s+(\\d+).*Height:\\s+(\\d+).*Map State:\\s+IsViewable",
+        QRegularExpression::DotMatchesEverythingOption);
+    const auto match = field.match(QString::fromUtf8(xwininfo.readAllStandardOutput()));
+    if (!match.hasMatch())
+        return std::nullopt;
+    return QRect(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt(),
+                 match.captured(4).toInt());
+}
+
+// Windows of a pixel or two are the toolkit's helpers, not for the user.
+constexpr int smallest_side = 4;
+
 std::optional<DesktopWindow> window_of(const QString& id) {
-    // One call for both: the name on the first line, then X=, Y=, WIDTH=, HEIGHT=.
-    const std::optional<QString> output =
-        xdotool({"getwindowname", id, "getwindowgeometry", "--shell", id});
-    if (!output)
+    const std::optional<QRect> area = viewable_area(id);
+    if (!area || area->width() < smallest_side || area->height() < smallest_side)
         return std::nullopt;
-    const QStringList lines = output->split('\n');
-    DesktopWindow window{id, lines.value(0), {}};
-    static const QRegularExpression field("^(X|Y|WIDTH|HEIGHT)=(-?\\d+)$");
-    int x = 0, y = 0, width = 0, height = 0;
-    for (const QString& line : lines) {
-        const auto match = field.match(line);
-        if (!match.hasMatch())
-            continue;
-        const int value = match.captured(2).toInt();
-        const QString key = match.captured(1);
-        (key == "X" ? x : key == "Y" ? y : key == "WIDTH" ? width : height) = value;
-    }
-    window.rect = QRect(x, y, width, height);
-    if (window.rect.isEmpty())
+    const std::optional<QString> name = xdotool({"getwindowname", id});
+    if (!name)
         return std::nullopt;
-    return window;
+    // The name keeps its leading blanks; only the line end goes.
+    return DesktopWindow{id, name->endsWith('\n') ? name->chopped(1) : *name, *area};
 }
 
 } // namespace
@@ -53,8 +63,7 @@ std::optional<DesktopWindow> window_of(const QString& id) {
 std::vector<DesktopWindow> visible_windows(qint64 pid) {
     std::vector<DesktopWindow> windows;
     // xdotool search fails when it finds nothing.
-    const std::optional<QString> ids =
-        xdotool({"search", "--onlyvisible", "--pid", QString::number(pid)});
+    const std::optional<QString> ids = xdotool({"search", "--pid", QString::number(pid)});
     if (!ids)
         return windows;
     for (const QString& id : ids->split('\n', Qt::SkipEmptyParts))
