@@ -8,6 +8,7 @@
 
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -20,7 +21,11 @@ template <class T> struct StateField {
     T* (*of)(WorkbenchState&) = nullptr;
     const T* (*of_const)(const WorkbenchState&) = nullptr;
 
-    template <class Access> constexpr StateField(Access access) : of(access), of_const(access) {}
+    // Only for accessors: unconstrained, the variant of line kinds below
+    // would try every line kind as an accessor, which clang rejects.
+    template <class Access>
+    requires std::is_invocable_r_v<T*, Access, WorkbenchState&>
+    constexpr StateField(Access access) : of(access), of_const(access) {}
 
     T& operator()(WorkbenchState& state) const { return *of(state); }
     const T& operator()(const WorkbenchState& state) const { return *of_const(state); }
