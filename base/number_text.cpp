@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 namespace kx {
@@ -118,6 +119,24 @@ long double value_of(const NumberParts& parts) {
     return parts.negative ? -value : value;
 }
 
+// "1.5E20" rather than "1.50000e+20".
+std::string scientific_text(long double value, int decimals) {
+    char buffer[48];
+    const auto result = std::to_chars(std::begin(buffer), std::end(buffer), value,
+                                      std::chars_format::scientific, decimals);
+    const std::string_view written(buffer, static_cast<std::size_t>(result.ptr - buffer));
+    const std::size_t e = written.find('e');
+    std::string text(written.substr(0, e));
+    drop_trailing_zeros(text);
+    text += 'E';
+    std::string_view exponent = written.substr(e + 1);
+    if (exponent.front() == '-')
+        text += '-';
+    exponent.remove_prefix(1);
+    exponent.remove_prefix(std::min(exponent.find_first_not_of('0'), exponent.size() - 1));
+    return text += exponent;
+}
+
 bool is_zero_or_no_number(std::string_view text) {
     const std::optional<long double> value = to_number(text);
     return !value || *value == 0;
@@ -218,13 +237,26 @@ std::optional<std::string> short_number_text(long double value, int max_decimals
     return std::nullopt;
 }
 
+std::string exponent_number_text(long double value) {
+    std::string text;
+    for (int decimals = static_cast<int>(clean_text_length) - 1; decimals >= 0; --decimals) {
+        text = scientific_text(value, decimals);
+        if (text.size() <= clean_text_length)
+            break;
+    }
+    return text;
+}
+
 std::string clean_number_text(std::string_view text, int decimals) {
     const std::optional<long double> read = to_number(text);
     if (!read || *read == 0)
         return "0";
-    // A value whose whole part does not fit into the text keeps its input
-    // form, such as 1e20, rather than a text with whole digits cut off.
-    return short_number_text(*read, decimals).value_or(std::string(cut(text, clean_text_length)));
+    if (std::optional<std::string> cleaned = short_number_text(*read, decimals))
+        return *std::move(cleaned);
+    // A value whose whole part does not fit keeps a short input as it is, such
+    // as 1e20; a longer one is written in exponent form, so that no whole
+    // digits are cut off.
+    return text.size() <= clean_text_length ? std::string(text) : exponent_number_text(*read);
 }
 
 void drop_trailing_zeros(std::string& text) {

@@ -28,10 +28,14 @@ inline constexpr std::size_t clean_text_length = 15;
 // zero). Nothing when not even the whole part fits. The value is rounded
 // once, as it is: 2/3 * 10^10 gives 6666666666.6667.
 std::optional<std::string> short_number_text(long double value, int max_decimals);
+// A value in exponent form with as many digits as fit into 15 characters
+// (one always fits): "1.5E20" rather than "1.50000e+20".
+std::string exponent_number_text(long double value);
 // A computed number text made short: the whole text is read and written by
 // short_number_text. With 5 decimals 2.9996 gives 3, 1.000 gives 1, -0.500
 // gives -0.5; anything that is not a number gives 0. A value whose whole part
-// does not fit into 15 characters keeps the form of its first 15 characters.
+// does not fit into 15 characters keeps a text of at most 15 characters as it
+// is and is written by exponent_number_text otherwise.
 std::string clean_number_text(std::string_view text, int decimals = 5);
 // "2.50" becomes "2.5", "3.00" becomes "3"; a text without a point stays.
 void drop_trailing_zeros(std::string& text);

@@ -16,7 +16,6 @@ class PlotHost;
 class ToolWindow;
 inline namespace KX_REAL_NAMESPACE {
 
-struct ProgramState;
 struct SettingsLayout;
 struct WorkbenchState;
 struct ProgramDescription;
@@ -81,8 +80,6 @@ struct ProgramDescription {
     // the file does not keep, set at every start.
     const SettingsLayout* settings = nullptr;
     void (*set_start_values)(WorkbenchState& state) = nullptr;
-    // The program's own part of the state, if it has one.
-    std::unique_ptr<ProgramState> (*make_program_state)() = nullptr;
 };
 
 // The record's entry of a role, nullptr when the program has none.

@@ -7,8 +7,10 @@
 #include "workbench/accepted_range.h"
 #include "workbench/state.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -22,7 +24,11 @@ template <class T> struct StateField {
     T* (*of)(WorkbenchState&) = nullptr;
     const T* (*of_const)(const WorkbenchState&) = nullptr;
 
-    template <class Access> constexpr StateField(Access access) : of(access), of_const(access) {}
+    // Only for accessors: unconstrained, the variant of line kinds below
+    // would try every line kind as an accessor, which clang rejects.
+    template <class Access>
+    requires std::is_invocable_r_v<T*, Access, WorkbenchState&>
+    constexpr StateField(Access access) : of(access), of_const(access) {}
 
     T& operator()(WorkbenchState& state) const { return *of(state); }
     const T& operator()(const WorkbenchState& state) const { return *of_const(state); }
@@ -77,6 +83,9 @@ struct SettingsLayout {
     int tag_chars_read = 80;
     int line_count = 0;
     std::vector<SettingsLine> lines; // lines 2 .. line_count, in order
+    // The program's own part of the state, which some of its lines reach;
+    // load_defaults makes it where the state has none yet.
+    std::unique_ptr<ProgramState> (*make_program_state)() = nullptr;
 };
 
 } // namespace KX_REAL_NAMESPACE

@@ -16,14 +16,14 @@ void reset_curve_colour(WorkbenchState& state) {
 
 void init_workbench_state(const ProgramDescription& program, WorkbenchState& state) {
     state = WorkbenchState{};
-    if (program.make_program_state)
-        state.program_state = program.make_program_state();
     load_defaults(*program.settings, state);
     program.set_start_values(state);
     reset_curve_colour(state);
 }
 
 void load_defaults(const SettingsLayout& layout, WorkbenchState& state) {
+    if (layout.make_program_state && !state.program_state.get())
+        state.program_state = layout.make_program_state();
     for (const SettingsLine& line : layout.lines)
         std::visit(
             [&state](const auto& row) {

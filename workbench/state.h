@@ -123,7 +123,8 @@ struct SettingsLayout;
 // Every field to its value at process start: the defaults of the program's
 // settings table, then its start values.
 void init_workbench_state(const ProgramDescription& program, WorkbenchState& state);
-// Every saved field to its default in the settings table; the settings reader
+// Every saved field to its default in the settings table, the program's own
+// part of the state made first where there is none; the settings reader
 // starts with it.
 void load_defaults(const SettingsLayout& layout, WorkbenchState& state);
 // The next curve takes the configured graph colour again.

@@ -120,7 +120,6 @@ const ProgramDescription& kxexp_program() {
         p.settings_file_name = "KXEXP.INI";
         p.settings = &kxexp_settings_layout();
         p.set_start_values = &set_kxexp_start_values;
-        p.make_program_state = &make_kxexp_state;
         return p;
     }();
     return program;

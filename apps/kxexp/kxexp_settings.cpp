@@ -103,6 +103,7 @@ const SettingsLayout& kxexp_settings_layout() {
         .written_tag = "KXEXP_V1.52",
         .line_count = 38,
         .lines = kxexp_lines(),
+        .make_program_state = &make_kxexp_state,
     };
     return layout;
 }

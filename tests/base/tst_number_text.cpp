@@ -272,8 +272,8 @@ void TestNumberText::clean_number_text_data() {
     QTest::newRow("empty") << QByteArray("") << 5 << QByteArray("0");
     QTest::newRow("not a number") << QByteArray("abc") << 5 << QByteArray("0");
     QTest::newRow("fixed text with blanks") << QByteArray("  2.500") << 5 << QByteArray("2.5");
-    QTest::newRow("cut to 15 characters first")
-        << QByteArray("12345678901234567") << 5 << QByteArray("123456789012345");
+    QTest::newRow("seventeen whole digits in exponent form, none cut off")
+        << QByteArray("12345678901234567") << 5 << QByteArray("1.2345678901E16");
     QTest::newRow("number after 15 characters is read")
         << QByteArray("               7") << 5 << QByteArray("7");
     QTest::newRow("snaps on the full value")
@@ -286,6 +286,8 @@ void TestNumberText::clean_number_text_data() {
         << QByteArray("-2.015625") << 5 << QByteArray("-2.01563");
     QTest::newRow("too many digits keeps its form")
         << QByteArray("1e20") << 5 << QByteArray("1e20");
+    QTest::newRow("too many digits in a long text in exponent form")
+        << QByteArray("+12345678901234.5000e0103") << 5 << QByteArray("1.23456789E116");
     QTest::newRow("fifteen whole digits fit")
         << QByteArray("-12345678901234") << 5 << QByteArray("-12345678901234");
     QTest::newRow("eleven decimals")

@@ -86,6 +86,7 @@ class TestSettings : public QObject {
 
     void layout_has_one_row_per_line();
     void defaults_file_is_exact();
+    void bare_state_gets_the_programs_part();
     void missing_file_keeps_defaults_and_next_write_is_complete();
     void round_trip_keeps_every_saved_field();
     void rejected_files_keep_defaults_data();
@@ -148,6 +149,16 @@ void TestSettings::layout_has_one_row_per_line() {
     QCOMPARE(layout.lines.size(), std::size_t(37));
     for (std::size_t i = 0; i < layout.lines.size(); ++i)
         QCOMPARE(layout.lines[i].line, int(i) + 2);
+}
+
+// A reader of the file alone (a fuzz target, a check of the written file)
+// starts from a state that no program initialised.
+void TestSettings::bare_state_gets_the_programs_part() {
+    WorkbenchState state;
+    QVERIFY(!read_settings(kxexp_settings_layout(), state, path()));
+    QCOMPARE(kxexp_state(state).x0_text, std::string("1.0"));
+    QCOMPARE(kxexp_state(state).step_text, std::string("0.0"));
+    QCOMPARE(saved_bytes(state), joined(default_lines));
 }
 
 void TestSettings::defaults_file_is_exact() {
