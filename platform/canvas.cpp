@@ -10,6 +10,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 namespace kx {
@@ -18,6 +19,20 @@ namespace {
 
 QRgb* row_of(QImage& image, int y) {
     return reinterpret_cast<QRgb*>(image.scanLine(y));
+}
+
+// Pixels left..right of `pixels` that the 8-pixel row pattern `row` marks.
+void paint_pattern_row(QRgb* pixels, int left, int right, std::uint8_t row, QRgb colour,
+                       PenMode mode) {
+    if (row == 0xff && mode == PenMode::Copy) {
+        std::fill(pixels + left, pixels + right + 1, opaque(colour));
+        return;
+    }
+    if (row == 0)
+        return;
+    for (int x = left; x <= right; ++x)
+        if (row & (1u << (x & 7)))
+            paint_pixel(pixels[x], colour, mode);
 }
 
 } // namespace
@@ -55,17 +70,41 @@ void Canvas::line_to(int x, int y) {
     pos_ = to;
 }
 
+// The line is clipped once; its pixels are then walked on the bitmap's rows
+// directly, one step along the longer axis and now and then one along the
+// shorter.
 void Canvas::paint_thin_line(QPoint from, QPoint to) {
     if (!prepare())
         return;
     const ThinLine line(from, to);
-    const QRect bounds = image_.rect();
-    const auto [first, last] = line.steps_within(bounds);
-    for (qint64 k = first; k <= last; ++k) {
-        const QPoint p = line.at(k);
-        if (bounds.contains(p) && dash_paints(pen.style, k))
-            paint_pixel(row_of(image_, p.y())[p.x()], pen.colour, pen.mode);
-    }
+    const auto [first, last] = line.steps_inside(image_.rect());
+    if (first > last)
+        return;
+    const QPoint start = line.at(first);
+    const qsizetype row_step = image_.bytesPerLine() / qsizetype(sizeof(QRgb));
+    const qsizetype x_step = line.x_direction();
+    const qsizetype y_step = line.y_direction() * row_step;
+    const qsizetype major_step = line.x_major() ? x_step : y_step;
+    const qsizetype minor_step = line.x_major() ? y_step : x_step;
+    QRgb* pixel = row_of(image_, start.y()) + start.x();
+    ThinLine::Walk walk = line.walk_from(first);
+    const bool solid = dash_lengths(pen.style).empty();
+    const auto paint_steps = [&](auto paint) {
+        for (qint64 k = first;; ++k) {
+            if (solid || dash_paints(pen.style, k))
+                paint(*pixel);
+            if (k == last)
+                return;
+            pixel += major_step;
+            if (walk.next())
+                pixel += minor_step;
+        }
+    };
+    const QRgb colour = pen.colour;
+    if (pen.mode == PenMode::NotXor)
+        paint_steps([colour](QRgb& p) { paint_pixel(p, colour, PenMode::NotXor); });
+    else
+        paint_steps([colour](QRgb& p) { paint_pixel(p, colour, PenMode::Copy); });
 }
 
 void Canvas::rectangle(int x1, int y1, int x2, int y2) {
@@ -108,14 +147,9 @@ void Canvas::paint_thin_rectangle(int left, int top, int right, int bottom) {
             paint_pixel(pixels[left], pen.colour, pen.mode);
         if (right > left && right >= 0 && right < image_.width())
             paint_pixel(pixels[right], pen.colour, pen.mode);
-        if (brush.style == BrushStyle::Solid && pen.mode == PenMode::Copy) {
-            if (inner_left <= inner_right)
-                std::fill(pixels + inner_left, pixels + inner_right + 1, opaque(brush.colour));
-            continue;
-        }
-        for (int x = inner_left; x <= inner_right; ++x)
-            if (brush_paints(brush.style, x, y))
-                paint_pixel(pixels[x], brush.colour, pen.mode);
+        if (inner_left <= inner_right)
+            paint_pattern_row(pixels, inner_left, inner_right, brush_row(brush.style, y),
+                              brush.colour, pen.mode);
     }
 }
 
@@ -172,12 +206,17 @@ int Canvas::text_height() const {
 void Canvas::flood_fill(int x, int y, QRgb colour) {
     if (brush.style == BrushStyle::Clear || !prepare())
         return;
-    for (const Span& span : connected_spans(image_, QPoint(x, y), colour)) {
-        QRgb* pixels = row_of(image_, span.y);
-        for (int px = span.left; px <= span.right; ++px)
-            if (brush_paints(brush.style, px, span.y))
-                paint_pixel(pixels[px], brush.colour, PenMode::Copy);
-    }
+    const std::vector<Span> spans = connected_spans(image_, QPoint(x, y), colour);
+    if (spans.empty())
+        return;
+    QRgb* bits = row_of(image_, 0);
+    const qsizetype row_step = image_.bytesPerLine() / qsizetype(sizeof(QRgb));
+    std::uint8_t rows[8];
+    for (int r = 0; r < 8; ++r)
+        rows[r] = brush_row(brush.style, r);
+    for (const Span& span : spans)
+        paint_pattern_row(bits + span.y * row_step, span.left, span.right, rows[span.y & 7],
+                          brush.colour, PenMode::Copy);
 }
 
 void Canvas::copy_from(int x, int y, int w, int h, const Canvas& source, int sx, int sy) {

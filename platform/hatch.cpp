@@ -46,4 +46,12 @@ bool brush_paints(BrushStyle style, int x, int y) {
     return false;
 }
 
+std::uint8_t brush_row(BrushStyle style, int y) {
+    std::uint8_t row = 0;
+    for (int x = 0; x < 8; ++x)
+        if (brush_paints(style, x, y))
+            row |= std::uint8_t(1u << x);
+    return row;
+}
+
 } // namespace kx
