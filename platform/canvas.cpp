@@ -10,6 +10,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <cstring>
 
@@ -38,7 +39,8 @@ void paint_pattern_row(QRgb* pixels, int left, int right, std::uint8_t row, QRgb
 } // namespace
 
 Canvas::Canvas(int width, int height)
-    : image_(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32) {
+    : image_(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32),
+      changed_(image_.rect()) {
     image_.fill(Qt::white);
 }
 
@@ -47,14 +49,18 @@ bool Canvas::prepare() {
     // another format, and the pixel loops below need 32 bits per pixel.
     if (image_.isNull())
         return false;
-    if (image_.format() != QImage::Format_RGB32)
+    if (image_.format() != QImage::Format_RGB32) {
         image_.convertTo(QImage::Format_RGB32);
+        note_change(image_.rect());
+    }
     return true;
 }
 
 void Canvas::paint(const FigureMask& mask) {
-    if (prepare())
-        mask.paint_onto(image_, pen, brush);
+    if (!prepare())
+        return;
+    mask.paint_onto(image_, pen, brush);
+    note_change(mask.box());
 }
 
 void Canvas::move_to(int x, int y) {
@@ -81,6 +87,9 @@ void Canvas::paint_thin_line(QPoint from, QPoint to) {
     if (first > last)
         return;
     const QPoint start = line.at(first);
+    const QPoint end = line.at(last);
+    note_change(QRect(QPoint(std::min(start.x(), end.x()), std::min(start.y(), end.y())),
+                      QPoint(std::max(start.x(), end.x()), std::max(start.y(), end.y()))));
     const qsizetype row_step = image_.bytesPerLine() / qsizetype(sizeof(QRgb));
     const qsizetype x_step = line.x_direction();
     const qsizetype y_step = line.y_direction() * row_step;
@@ -134,6 +143,7 @@ void Canvas::paint_row(int y, int left, int right, QRgb colour) {
 void Canvas::paint_thin_rectangle(int left, int top, int right, int bottom) {
     if (left > right || top > bottom || !prepare())
         return;
+    note_change(QRect(QPoint(left, top), QPoint(right, bottom)));
     paint_row(top, left, right, pen.colour);
     if (bottom > top)
         paint_row(bottom, left, right, pen.colour);
@@ -162,8 +172,10 @@ void Canvas::polygon(std::span<const QPoint> points) {
 }
 
 void Canvas::set_pixel(int x, int y, QRgb colour) {
-    if (image_.rect().contains(x, y) && prepare())
-        row_of(image_, y)[x] = opaque(colour);
+    if (!image_.rect().contains(x, y) || !prepare())
+        return;
+    row_of(image_, y)[x] = opaque(colour);
+    note_change(QRect(x, y, 1, 1));
 }
 
 QRgb Canvas::pixel(int x, int y) const {
@@ -183,6 +195,11 @@ void Canvas::text_out(int x, int y, const QString& text) {
     if (x - margin >= image_.width() || x + width + margin <= 0 || y - margin >= image_.height() ||
         y + height + margin <= 0)
         return;
+    // Glyphs may reach beyond their cell by the margin.
+    note_change(QRect(QPoint(static_cast<int>(std::max<qint64>(x - margin, 0)),
+                             static_cast<int>(std::max<qint64>(y - margin, 0))),
+                      QPoint(static_cast<int>(std::min<qint64>(x + width + margin, INT_MAX)),
+                             static_cast<int>(std::min<qint64>(y + height + margin, INT_MAX)))));
     QPainter painter(&image_);
     if (brush.style == BrushStyle::Solid)
         painter.fillRect(QRect(x, y, static_cast<int>(width), static_cast<int>(height)),
@@ -214,9 +231,13 @@ void Canvas::flood_fill(int x, int y, QRgb colour) {
     std::uint8_t rows[8];
     for (int r = 0; r < 8; ++r)
         rows[r] = brush_row(brush.style, r);
-    for (const Span& span : spans)
+    QRect area;
+    for (const Span& span : spans) {
         paint_pattern_row(bits + span.y * row_step, span.left, span.right, rows[span.y & 7],
                           brush.colour, PenMode::Copy);
+        area |= QRect(span.left, span.y, span.right - span.left + 1, 1);
+    }
+    note_change(area);
 }
 
 void Canvas::copy_from(int x, int y, int w, int h, const Canvas& source, int sx, int sy) {
@@ -234,6 +255,8 @@ void Canvas::copy_from(int x, int y, int w, int h, const Canvas& source, int sx,
     ch = std::min({ch, image_.height() - dy, from.height() - fy});
     if (cw <= 0 || ch <= 0)
         return;
+    note_change(QRect(static_cast<int>(dx), static_cast<int>(dy), static_cast<int>(cw),
+                      static_cast<int>(ch)));
     for (qint64 row = 0; row < ch; ++row)
         std::memcpy(row_of(image_, static_cast<int>(dy + row)) + dx,
                     reinterpret_cast<const QRgb*>(from.constScanLine(static_cast<int>(fy + row))) +
