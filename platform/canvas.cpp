@@ -13,6 +13,7 @@
 #include <climits>
 #include <cstdint>
 #include <cstring>
+#include <tuple>
 
 namespace kx {
 
@@ -83,13 +84,23 @@ void Canvas::paint_thin_line(QPoint from, QPoint to) {
     if (!prepare())
         return;
     const ThinLine line(from, to);
-    const auto [first, last] = line.steps_inside(image_.rect());
-    if (first > last)
+    if (line.steps() == 0)
         return;
-    const QPoint start = line.at(first);
-    const QPoint end = line.at(last);
-    note_change(QRect(QPoint(std::min(start.x(), end.x()), std::min(start.y(), end.y())),
-                      QPoint(std::max(start.x(), end.x()), std::max(start.y(), end.y()))));
+    // A line with both ends on the bitmap lies on it completely; the others
+    // are clipped to the steps on the bitmap first.
+    qint64 first = 0, last = line.steps() - 1;
+    QPoint start = from, end = to;
+    const auto on_bitmap = [this](QPoint p) {
+        return unsigned(p.x()) < unsigned(width()) && unsigned(p.y()) < unsigned(height());
+    };
+    if (!on_bitmap(from) || !on_bitmap(to)) {
+        std::tie(first, last) = line.steps_inside(image_.rect());
+        if (first > last)
+            return;
+        start = line.at(first);
+        end = line.at(last);
+    }
+    note_change_within(start, end);
     const qsizetype row_step = image_.bytesPerLine() / qsizetype(sizeof(QRgb));
     const qsizetype x_step = line.x_direction();
     const qsizetype y_step = line.y_direction() * row_step;

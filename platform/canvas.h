@@ -113,6 +113,18 @@ class Canvas {
     void paint_thin_rectangle(int left, int top, int right, int bottom);
     void paint_row(int y, int left, int right, QRgb colour);
     void note_change(const QRect& area) { changed_ |= area & image_.rect(); }
+    // The rectangle spanned by two pixels of the bitmap; done for every
+    // line, so without Qt's out-of-line rectangle operations.
+    void note_change_within(QPoint a, QPoint b) {
+        const int left = std::min(a.x(), b.x()), right = std::max(a.x(), b.x());
+        const int top = std::min(a.y(), b.y()), bottom = std::max(a.y(), b.y());
+        if (changed_.isEmpty())
+            changed_.setCoords(left, top, right, bottom);
+        else
+            changed_.setCoords(std::min(changed_.left(), left), std::min(changed_.top(), top),
+                               std::max(changed_.right(), right),
+                               std::max(changed_.bottom(), bottom));
+    }
 
     QImage image_;
     QPoint pos_{0, 0};

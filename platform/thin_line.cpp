@@ -40,6 +40,13 @@ qint64 ThinLine::minor_offset(qint64 k) const {
     const qint64 delta = minor_delta();
     if (delta == 0)
         return 0;
+    // Lines of ordinary length need no 128-bit division.
+    constexpr qint64 short_line = qint64(1) << 30;
+    if (steps_ < short_line && k >= 0 && k < short_line) {
+        const qint64 numerator = 2 * k * delta + steps_, divisor = 2 * steps_;
+        const qint64 q = numerator / divisor;
+        return q * divisor > numerator ? q - 1 : q;
+    }
     return floor_div(minor_numerator(k, delta, steps_), __int128(2) * steps_);
 }
 
@@ -60,6 +67,10 @@ ThinLine::Walk ThinLine::walk_from(qint64 first) const {
     // correction by the modulus 2n keeps the remainder in 0 .. 2n - 1.
     walk.modulus_ = 2 * steps_;
     walk.increment_ = 2 * delta;
+    if (first == 0) { // the numerator n itself
+        walk.remainder_ = steps_;
+        return walk;
+    }
     const __int128 numerator = minor_numerator(first, delta, steps_);
     walk.remainder_ = static_cast<qint64>(
         numerator - __int128(floor_div(numerator, walk.modulus_)) * walk.modulus_);
