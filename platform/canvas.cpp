@@ -27,7 +27,7 @@ QRgb* row_of(QImage& image, int y) {
 void paint_pattern_row(QRgb* pixels, int left, int right, std::uint8_t row, QRgb colour,
                        PenMode mode) {
     if (row == 0xff && mode == PenMode::Copy) {
-        std::fill(pixels + left, pixels + right + 1, opaque(colour));
+        fill_pixels(pixels + left, static_cast<std::size_t>(right - left + 1), opaque(colour));
         return;
     }
     if (row == 0)
@@ -162,6 +162,7 @@ void Canvas::paint_thin_rectangle(int left, int top, int right, int bottom) {
     const int inner_bottom = std::min(bottom - 1, image_.height() - 1);
     const int inner_left = std::max(left + 1, 0);
     const int inner_right = std::min(right - 1, image_.width() - 1);
+    const BrushPattern pattern(brush.style);
     for (int y = inner_top; y <= inner_bottom; ++y) {
         QRgb* pixels = row_of(image_, y);
         if (left >= 0 && left < image_.width())
@@ -169,8 +170,8 @@ void Canvas::paint_thin_rectangle(int left, int top, int right, int bottom) {
         if (right > left && right >= 0 && right < image_.width())
             paint_pixel(pixels[right], pen.colour, pen.mode);
         if (inner_left <= inner_right)
-            paint_pattern_row(pixels, inner_left, inner_right, brush_row(brush.style, y),
-                              brush.colour, pen.mode);
+            paint_pattern_row(pixels, inner_left, inner_right, pattern.row(y), brush.colour,
+                              pen.mode);
     }
 }
 
@@ -239,12 +240,10 @@ void Canvas::flood_fill(int x, int y, QRgb colour) {
         return;
     QRgb* bits = row_of(image_, 0);
     const qsizetype row_step = image_.bytesPerLine() / qsizetype(sizeof(QRgb));
-    std::uint8_t rows[8];
-    for (int r = 0; r < 8; ++r)
-        rows[r] = brush_row(brush.style, r);
+    const BrushPattern pattern(brush.style);
     QRect area;
     for (const Span& span : spans) {
-        paint_pattern_row(bits + span.y * row_step, span.left, span.right, rows[span.y & 7],
+        paint_pattern_row(bits + span.y * row_step, span.left, span.right, pattern.row(span.y),
                           brush.colour, PenMode::Copy);
         area |= QRect(span.left, span.y, span.right - span.left + 1, 1);
     }

@@ -46,12 +46,13 @@ bool brush_paints(BrushStyle style, int x, int y) {
     return false;
 }
 
-std::uint8_t brush_row(BrushStyle style, int y) {
-    std::uint8_t row = 0;
-    for (int x = 0; x < 8; ++x)
-        if (brush_paints(style, x, y))
-            row |= std::uint8_t(1u << x);
-    return row;
+BrushPattern::BrushPattern(BrushStyle style) {
+    for (int y = 0; y < 8; ++y) {
+        rows_[y] = 0;
+        for (int x = 0; x < 8; ++x)
+            if (brush_paints(style, x, y))
+                rows_[y] |= std::uint8_t(1u << x);
+    }
 }
 
 } // namespace kx

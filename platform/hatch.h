@@ -10,7 +10,15 @@ namespace kx {
 // neighbouring fills continue each other's lines.
 bool brush_paints(BrushStyle style, int x, int y);
 
-// The pixels of row y that the brush paints, bit (x & 7) for column x.
-std::uint8_t brush_row(BrushStyle style, int y);
+// The pixels the brush paints, row by row: bit (x & 7) of row(y) for
+// pixel (x, y), taken once for a whole figure.
+class BrushPattern {
+  public:
+    explicit BrushPattern(BrushStyle style);
+    std::uint8_t row(int y) const { return rows_[y & 7]; }
+
+  private:
+    std::uint8_t rows_[8];
+};
 
 } // namespace kx
