@@ -65,7 +65,6 @@ TForm4::TForm4(const WindowDefinition& definition, WorkbenchState& state, TForm1
     : ToolWindow(definition, &plot_window), state_(state), plot_(plot_window), dialect_(dialect) {
     setFont(window_font(false));
     create_controls();
-    create_term_error_box();
 }
 
 void TForm4::create_controls() {
@@ -132,7 +131,9 @@ SpeedButton* TForm4::create_button(const char* name, const QString& caption, con
     return button;
 }
 
-void TForm4::create_term_error_box() {
+QMessageBox* TForm4::term_error_box() {
+    if (term_error_box_)
+        return term_error_box_;
     term_error_box_ =
         new QMessageBox(QMessageBox::Critical, "Termfehler",
                         "Eingabe-Ausdruck kann nicht bewertet werden", QMessageBox::Ok, this);
@@ -140,6 +141,7 @@ void TForm4::create_term_error_box() {
     term_error_box_->setWindowModality(Qt::ApplicationModal);
     term_error_box_->setWindowFlag(Qt::WindowStaysOnTopHint);
     describe_control(term_error_box_, "Termfehler", {});
+    return term_error_box_;
 }
 
 void TForm4::berechnen() {
@@ -150,7 +152,7 @@ void TForm4::berechnen() {
     if (calculation.beep())
         beep();
     if (calculation.outcome == Calculation::Outcome::term_error) {
-        term_error_box_->exec();
+        term_error_box()->exec();
         activateWindow(); // not every window system gives the keyboard back
     } else {
         ergebnis1_->setText(from_cp1252(calculation.shown));
