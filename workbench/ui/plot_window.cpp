@@ -7,7 +7,6 @@
 #include "workbench/settings.h"
 #include "workbench/settings_paths.h"
 #include "workbench/surface.h"
-#include "workbench/ui/cursors.h"
 #include "workbench/ui/experiment_window.h"
 #include "workbench/ui/paint_box.h"
 #include "workbench/ui/tool_icons.h"
@@ -177,7 +176,6 @@ void TForm1::bild_init(const StartContext& context) {
     resize(frame.size());
     layout_controls();
     compute_scale(state_);
-    register_cursors();
     koordinaten_zeichnen();
     set_scroll_maxima();
     scroll_bar1_->setValue(scroll_bar1_->maximum());
