@@ -63,7 +63,6 @@ TForm4::TForm4(const WindowDefinition& definition, WorkbenchState& state, TForm1
     : ToolWindow(definition, &plot_window), state_(state), plot_(plot_window), dialect_(dialect) {
     setFont(control_font({}));
     create_controls();
-    create_term_error_box();
 }
 
 void TForm4::create_controls() {
@@ -138,7 +137,9 @@ void TForm4::fit_result_label() {
                        bevel_place.left() + bevel_border);
 }
 
-void TForm4::create_term_error_box() {
+QMessageBox* TForm4::term_error_box() {
+    if (term_error_box_)
+        return term_error_box_;
     term_error_box_ =
         new QMessageBox(QMessageBox::Critical, "Termfehler",
                         "Eingabe-Ausdruck kann nicht bewertet werden", QMessageBox::Ok, this);
@@ -146,6 +147,7 @@ void TForm4::create_term_error_box() {
     term_error_box_->setWindowModality(Qt::ApplicationModal);
     term_error_box_->setWindowFlag(Qt::WindowStaysOnTopHint);
     describe_control(term_error_box_, "Termfehler", {});
+    return term_error_box_;
 }
 
 void TForm4::berechnen() {
@@ -156,7 +158,7 @@ void TForm4::berechnen() {
     if (calculation.beep())
         beep();
     if (calculation.outcome == Calculation::Outcome::term_error) {
-        term_error_box_->exec();
+        term_error_box()->exec();
         activateWindow(); // not every window system gives the keyboard back
     } else {
         ergebnis1_->setText(from_cp1252(calculation.shown));

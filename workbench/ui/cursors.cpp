@@ -162,17 +162,18 @@ const CursorPicture pictures[] = {
      }},
 };
 
-} // namespace
-
 // The cursors hold pixmaps, which must go before the application does.
 void register_cursors() {
-    if (cursor_table().empty())
-        qAddPostRoutine([] { cursor_table().clear(); });
+    qAddPostRoutine([] { cursor_table().clear(); });
     for (const CursorPicture& picture : pictures)
         cursor_table()[picture.slot] = monochrome_cursor(picture.figure, picture.hot_spot);
 }
 
+} // namespace
+
 QCursor cursor_for_slot(int slot) {
+    if (cursor_table().empty())
+        register_cursors();
     const auto found = cursor_table().find(slot);
     return found == cursor_table().end() ? QCursor(Qt::ArrowCursor) : found->second;
 }
