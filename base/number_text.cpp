@@ -1,6 +1,7 @@
 #include "base/number_text.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <iterator>
@@ -200,16 +201,23 @@ std::optional<long> to_whole_number(std::string_view text) {
 std::string format_fixed(long double value, int decimals, int min_width) {
     constexpr int max_decimals = 60;
     decimals = std::clamp(decimals, 0, max_decimals);
-    std::string text(64, '\0');
-    for (;;) {
-        const auto result = std::to_chars(text.data(), text.data() + text.size(), value,
-                                          std::chars_format::fixed, decimals);
-        if (result.ec == std::errc()) {
-            text.resize(static_cast<std::size_t>(result.ptr - text.data()));
-            break;
+    // Most numbers fit the buffer on the stack, so that no memory is taken
+    // for more than the text itself.
+    std::array<char, 64> buffer;
+    std::string text;
+    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                       std::chars_format::fixed, decimals);
+    if (written.ec == std::errc())
+        text.assign(buffer.data(), written.ptr);
+    else
+        for (text.resize(buffer.size() * 2);; text.resize(text.size() * 2)) {
+            const auto result = std::to_chars(text.data(), text.data() + text.size(), value,
+                                              std::chars_format::fixed, decimals);
+            if (result.ec == std::errc()) {
+                text.resize(static_cast<std::size_t>(result.ptr - text.data()));
+                break;
+            }
         }
-        text.resize(text.size() * 2);
-    }
     // A negative value that rounds to zero is written without its sign.
     if (text.front() == '-' && text.find_first_not_of("0.", 1) == std::string::npos)
         text.erase(0, 1);

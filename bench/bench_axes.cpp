@@ -1,14 +1,17 @@
 // Redrawing the coordinate system of a 1920 x 1080 screen and copying the
 // visible part of a maximised window to the plot box, beside a plain fill of
-// the whole surface as the reference.
+// the whole surface plus the same copy as the bare reference (goal for the
+// standard view: at most 1.2 x).
 
 #include "apps/kxexp/kxexp_program.h"
+#include "bench_ratios.h"
 #include "workbench/coordinate_system.h"
 
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <benchmark/benchmark.h>
+#include <utility>
 
 namespace {
 
@@ -37,7 +40,7 @@ void koordinaten_zeichnen(benchmark::State& run) {
     kx::WorkbenchState state = standard_state(static_cast<int>(run.range(0)));
     for (auto _ : run) {
         kx::koordinaten_zeichnen(state);
-        benchmark::DoNotOptimize(state.plot.surface->image().constBits());
+        benchmark::DoNotOptimize(std::as_const(*state.plot.surface).image().constBits());
     }
 }
 
@@ -69,6 +72,17 @@ void reference_surface_fill(benchmark::State& run) {
     }
 }
 
+void reference_fill_and_copy(benchmark::State& run) {
+    QImage surface(surface_width, surface_height, QImage::Format_RGB32);
+    QImage box(box_width, box_height, QImage::Format_RGB32);
+    for (auto _ : run) {
+        surface.fill(Qt::white);
+        QPainter painter(&box);
+        painter.drawImage(QPoint(0, 0), surface, QRect(scroll, box.size()));
+        benchmark::DoNotOptimize(box.constBits());
+    }
+}
+
 constexpr int repetitions = 15;
 
 } // namespace
@@ -94,16 +108,17 @@ BENCHMARK(reference_surface_fill)
     ->Repetitions(repetitions)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMicrosecond);
+BENCHMARK(reference_fill_and_copy)
+    ->Repetitions(repetitions)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
 
 // Text needs the font database of a QGuiApplication; no screen is needed.
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return kx::bench::run_with_ratios(argc, argv,
+                                      {{"redraw_and_show/5", "reference_fill_and_copy", 1.2},
+                                       {"redraw_and_show/1", "reference_fill_and_copy"}});
 }

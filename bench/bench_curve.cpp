@@ -1,30 +1,37 @@
 // The redraw of the exponential experiment on the surface of a 1920 x 1080
-// screen (1896 x 947 pixels).
+// screen (1896 x 947 pixels), each beside a bare reference (goals beside them):
 //   curve_step: erase, 420 samples, draw, without the screen copy;
-//   reference: a plain long double loop over the same 420 abscissas plus two
-//     bare not-xor polylines on the same surface (goal: curve_step at most 2x);
-//   slider_step_*: one slider step of the running program including the copy
-//     to the plot box, in the window of the start size and maximised
-//     (goal: well inside 16.7 ms); copy_only: the copy alone;
+//   curve_reference: 420 samples of k * e^((x + c) * b * ln a) with ln a taken
+//     once, and two not-xor polylines with QPainter on an image of the same
+//     size (goal: curve_step at most 1.2 x);
+//   slider_step/*: one slider step of the running program until its paint
+//     is done, in the window of the start size and maximised;
+//   slider_reference/*: a bare window of the same size whose child of the
+//     plot box's size and place repaints its whole rectangle from an image
+//     (goal maximised: at most 1.1 x);
 //   sweep_2000: 2,000 slider steps; counters give the heap growth over the
-//     sweep (mallinfo2), the allocations per step and the paints pending
-//     after the sweep (Qt coalesces them into one).
+//     sweep (mallinfo2), the allocations per step by operator new and by
+//     malloc (which includes Qt's strings), and the paints pending after the
+//     sweep (Qt coalesces them into one).
+// Figures that mean something come from a real window system (Xvfb); run it
+// with QT_QPA_PLATFORM=xcb and DISPLAY set, else it runs offscreen.
 
 #include "apps/kxexp/kxexp_curve.h"
 #include "apps/kxexp/kxexp_experiment_window.h"
 #include "apps/kxexp/kxexp_program.h"
 #include "apps/kxexp/kxexp_state.h"
+#include "bench_ratios.h"
 #include "workbench/coordinate_system.h"
 #include "workbench/mapping.h"
 #include "workbench/ui/paint_box.h"
 #include "workbench/ui/program_run.h"
 
-#include <benchmark/benchmark.h>
-
 #include <QApplication>
 #include <QDir>
+#include <QPainter>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
@@ -34,12 +41,34 @@
 
 namespace {
 
-std::atomic<long> allocations{0};
+std::atomic<long> new_calls{0};
+std::atomic<long> malloc_calls{0};
 
 } // namespace
 
+// Every heap allocation is counted: operator new by itself, and malloc,
+// calloc and realloc (which Qt's strings and the C library use) by taking
+// the C library's own entry points.
+extern "C" {
+void* __libc_malloc(std::size_t);
+void* __libc_calloc(std::size_t, std::size_t);
+void* __libc_realloc(void*, std::size_t);
+void* malloc(std::size_t size) {
+    ++malloc_calls;
+    return __libc_malloc(size);
+}
+void* calloc(std::size_t count, std::size_t size) {
+    ++malloc_calls;
+    return __libc_calloc(count, size);
+}
+void* realloc(void* p, std::size_t size) {
+    ++malloc_calls;
+    return __libc_realloc(p, size);
+}
+}
+
 void* operator new(std::size_t size) {
-    ++allocations;
+    ++new_calls;
     if (void* p = std::malloc(size ? size : 1))
         return p;
     throw std::bad_alloc();
@@ -54,6 +83,7 @@ void operator delete(void* p, std::size_t) noexcept {
 namespace {
 
 constexpr QSize screen(1920, 1080);
+constexpr QRect maximised_window(QPoint(0, 0), QSize(1920, 1040));
 constexpr int repetitions = 15;
 
 void set_parameters(kx::ExperimentState& e) {
@@ -80,35 +110,59 @@ void curve_step(benchmark::State& bench) {
     Surface s;
     kx::ExperimentState& e = kxexp_state(s.state).experiment;
     int step = 0;
+    long allocations = 0;
     for (auto _ : bench) {
+        const long before = new_calls + malloc_calls;
         e.c = 1 + (step++ % 100) / kx::Real(100);
         kx::replace_temporary_curve(s.state);
+        allocations += new_calls + malloc_calls - before;
     }
-    benchmark::DoNotOptimize(s.state.plot.surface->image().constBits());
+    benchmark::DoNotOptimize(std::as_const(*s.state.plot.surface).image().constBits());
+    bench.counters["allocations_per_step"] =
+        static_cast<double>(allocations) / static_cast<double>(bench.iterations());
 }
 
-void reference(benchmark::State& bench) {
-    Surface s;
-    kx::Canvas& canvas = *s.state.plot.surface;
-    const kx::PlotSurface& plot = s.state.plot;
-    const kx::ExperimentState& e = kxexp_state(s.state).experiment;
-    std::array<long double, kx::sample_count> ys{};
-    canvas.pen = {qRgb(128, 128, 0), 1, kx::PenStyle::Solid, kx::PenMode::NotXor};
-    const auto polyline = [&] {
-        canvas.move_to(kx::to_pixel_x(plot, e.sample_x[0]), kx::to_pixel_y(plot, ys[0]));
-        for (int i = 1; i < kx::sample_count; ++i)
-            canvas.line_to(kx::to_pixel_x(plot, e.sample_x[i]), kx::to_pixel_y(plot, ys[i]));
-    };
-    const long double ln_a = std::log(static_cast<long double>(e.a));
-    int step = 0;
-    for (auto _ : bench) {
-        polyline();
-        const long double c = 1 + (step++ % 100) / 100.0L;
-        for (int i = 0; i < kx::sample_count; ++i)
-            ys[i] = e.k * std::exp((e.sample_x[i] + c) * e.b * ln_a);
-        polyline();
+// The same work with plain long doubles and QPainter: the samples' pixels
+// by the same mapping, two polylines of the not-xor raster operation.
+struct BareCurve {
+    QImage image;
+    const kx::PlotSurface& plot;
+    const kx::ExperimentState& e;
+    long double xmin;
+    std::array<QPoint, kx::sample_count> points{};
+
+    void sample(long double c) {
+        const long double ln_a = std::log(static_cast<long double>(e.a));
+        const long double ppu_x = plot.ppu_x, ppu_y = plot.ppu_y;
+        long double x = xmin;
+        for (QPoint& p : points) {
+            const long double y = e.k * std::exp((x + c) * e.b * ln_a);
+            p = QPoint(static_cast<int>(x * ppu_x + plot.origin_x),
+                       static_cast<int>(-y * ppu_y + plot.origin_y));
+            x += e.sample_step;
+        }
     }
-    benchmark::DoNotOptimize(ys.data());
+};
+
+// One step of the reference (apart, so that an instruction count can find it).
+[[gnu::noinline]] void bare_curve_step(BareCurve& curve, long double c) {
+    QPainter painter(&curve.image);
+    painter.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
+    painter.setPen(QPen(QColor(128, 128, 0), 0));
+    painter.drawPolyline(curve.points.data(), static_cast<int>(curve.points.size()));
+    curve.sample(c);
+    painter.drawPolyline(curve.points.data(), static_cast<int>(curve.points.size()));
+}
+
+void curve_reference(benchmark::State& bench) {
+    Surface s;
+    BareCurve curve{std::as_const(*s.state.plot.surface).image().copy(), s.state.plot,
+                    kxexp_state(s.state).experiment, static_cast<long double>(s.state.view.xmin)};
+    curve.sample(1);
+    int step = 0;
+    for (auto _ : bench)
+        bare_curve_step(curve, 1 + (step++ % 100) / 100.0L);
+    benchmark::DoNotOptimize(curve.image.constBits());
 }
 
 // The whole program on the injected screen, experiment started.
@@ -126,7 +180,7 @@ struct Program {
         kx::PlotWindow& plot = running->plot_window();
         plot.show();
         if (maximised)
-            plot.setGeometry(QRect(QPoint(0, 0), screen - QSize(0, 40)));
+            plot.setGeometry(maximised_window);
         QCoreApplication::processEvents();
         window().ok_knopfClick();
         QCoreApplication::processEvents();
@@ -144,16 +198,50 @@ void slider_step(benchmark::State& bench, bool maximised) {
     int step = 0;
     for (auto _ : bench) {
         program.slider_step(++step);
-        program.box().repaint();
+        QCoreApplication::processEvents(); // the paint the step asked for
     }
     bench.counters["plot_box_width"] = program.box().width();
     bench.counters["plot_box_height"] = program.box().height();
 }
 
-void copy_only(benchmark::State& bench, bool maximised) {
-    Program program(maximised);
-    for (auto _ : bench)
-        program.box().repaint();
+// A bare Qt window with a child where the plot box would be, repainting its
+// whole rectangle from an image of the surface.
+class ImageBox : public QWidget {
+  public:
+    ImageBox(QWidget* parent, const QImage& image) : QWidget(parent), image_(image) {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.drawImage(QPoint(0, 0), image_,
+                          QRect(image_.width() - width(), 0, width(), height()));
+    }
+
+  private:
+    QImage image_;
+};
+
+void slider_reference(benchmark::State& bench, bool maximised) {
+    QRect box_place;
+    QRect window_place;
+    {
+        Program program(maximised);
+        box_place = program.box().geometry();
+        window_place = program.running->plot_window().geometry();
+    }
+    Surface s;
+    QWidget window;
+    window.setGeometry(window_place);
+    ImageBox box(&window, std::as_const(*s.state.plot.surface).image());
+    box.setGeometry(box_place);
+    window.show();
+    QCoreApplication::processEvents();
+    for (auto _ : bench) {
+        box.update();
+        QCoreApplication::processEvents();
+    }
 }
 
 struct PaintCounter : QObject {
@@ -174,20 +262,25 @@ void sweep_2000(benchmark::State& bench) {
     PaintCounter counter;
     program.box().installEventFilter(&counter);
     long heap_growth = 0;
-    long new_calls = 0;
+    long new_count = 0;
+    long malloc_count = 0;
     for (auto _ : bench) {
         const std::size_t heap_before = mallinfo2().uordblks;
-        const long allocations_before = allocations;
+        const long new_before = new_calls;
+        const long malloc_before = malloc_calls;
         for (int step = 0; step < steps; ++step)
             program.slider_step(step);
-        new_calls += allocations - allocations_before;
+        new_count += new_calls - new_before;
+        malloc_count += malloc_calls - malloc_before;
         heap_growth = static_cast<long>(mallinfo2().uordblks) - static_cast<long>(heap_before);
         counter.paints = 0;
         QCoreApplication::processEvents();
     }
+    const double total_steps = static_cast<double>(bench.iterations()) * steps;
     bench.counters["heap_growth_bytes"] = static_cast<double>(heap_growth);
-    bench.counters["allocations_per_step"] =
-        static_cast<double>(new_calls) / (static_cast<double>(bench.iterations()) * steps);
+    // operator new alone; malloc_per_step also counts what operator new asked for.
+    bench.counters["new_per_step"] = static_cast<double>(new_count) / total_steps;
+    bench.counters["malloc_per_step"] = static_cast<double>(malloc_count) / total_steps;
     bench.counters["paints_after_sweep"] = counter.paints;
 }
 
@@ -197,7 +290,7 @@ BENCHMARK(curve_step)
     ->Repetitions(repetitions)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK(reference)
+BENCHMARK(curve_reference)
     ->Repetitions(repetitions)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMicrosecond);
@@ -205,12 +298,18 @@ BENCHMARK_CAPTURE(slider_step, start_window, false)
     ->Repetitions(repetitions)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(slider_reference, start_window, false)
+    ->Repetitions(repetitions)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(slider_step, maximised, true)
     ->Repetitions(repetitions)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(copy_only, start_window, false)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(copy_only, maximised, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(slider_reference, maximised, true)
+    ->Repetitions(repetitions)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(sweep_2000)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
@@ -225,8 +324,9 @@ int main(int argc, char** argv) {
                 standard_handler(type, context, message);
         });
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return kx::bench::run_with_ratios(
+        argc, argv,
+        {{"curve_step", "curve_reference", 1.2},
+         {"slider_step/start_window", "slider_reference/start_window"},
+         {"slider_step/maximised", "slider_reference/maximised", 1.1}});
 }

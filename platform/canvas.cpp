@@ -10,7 +10,10 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <cstring>
+#include <tuple>
 
 namespace kx {
 
@@ -20,10 +23,25 @@ QRgb* row_of(QImage& image, int y) {
     return reinterpret_cast<QRgb*>(image.scanLine(y));
 }
 
+// Pixels left..right of `pixels` that the 8-pixel row pattern `row` marks.
+void paint_pattern_row(QRgb* pixels, int left, int right, std::uint8_t row, QRgb colour,
+                       PenMode mode) {
+    if (row == 0xff && mode == PenMode::Copy) {
+        fill_pixels(pixels + left, static_cast<std::size_t>(right - left + 1), opaque(colour));
+        return;
+    }
+    if (row == 0)
+        return;
+    for (int x = left; x <= right; ++x)
+        if (row & (1u << (x & 7)))
+            paint_pixel(pixels[x], colour, mode);
+}
+
 } // namespace
 
 Canvas::Canvas(int width, int height)
-    : image_(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32) {
+    : image_(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32),
+      changed_(image_.rect()) {
     image_.fill(Qt::white);
 }
 
@@ -32,14 +50,18 @@ bool Canvas::prepare() {
     // another format, and the pixel loops below need 32 bits per pixel.
     if (image_.isNull())
         return false;
-    if (image_.format() != QImage::Format_RGB32)
+    if (image_.format() != QImage::Format_RGB32) {
         image_.convertTo(QImage::Format_RGB32);
+        note_change(image_.rect());
+    }
     return true;
 }
 
 void Canvas::paint(const FigureMask& mask) {
-    if (prepare())
-        mask.paint_onto(image_, pen, brush);
+    if (!prepare())
+        return;
+    mask.paint_onto(image_, pen, brush);
+    note_change(mask.box());
 }
 
 void Canvas::move_to(int x, int y) {
@@ -55,17 +77,54 @@ void Canvas::line_to(int x, int y) {
     pos_ = to;
 }
 
+// The line is clipped once; its pixels are then walked on the bitmap's rows
+// directly, one step along the longer axis and now and then one along the
+// shorter.
 void Canvas::paint_thin_line(QPoint from, QPoint to) {
     if (!prepare())
         return;
     const ThinLine line(from, to);
-    const QRect bounds = image_.rect();
-    const auto [first, last] = line.steps_within(bounds);
-    for (qint64 k = first; k <= last; ++k) {
-        const QPoint p = line.at(k);
-        if (bounds.contains(p) && dash_paints(pen.style, k))
-            paint_pixel(row_of(image_, p.y())[p.x()], pen.colour, pen.mode);
+    if (line.steps() == 0)
+        return;
+    // A line with both ends on the bitmap lies on it completely; the others
+    // are clipped to the steps on the bitmap first.
+    qint64 first = 0, last = line.steps() - 1;
+    QPoint start = from, end = to;
+    const auto on_bitmap = [this](QPoint p) {
+        return unsigned(p.x()) < unsigned(width()) && unsigned(p.y()) < unsigned(height());
+    };
+    if (!on_bitmap(from) || !on_bitmap(to)) {
+        std::tie(first, last) = line.steps_inside(image_.rect());
+        if (first > last)
+            return;
+        start = line.at(first);
+        end = line.at(last);
     }
+    note_change_within(start, end);
+    const qsizetype row_step = image_.bytesPerLine() / qsizetype(sizeof(QRgb));
+    const qsizetype x_step = line.x_direction();
+    const qsizetype y_step = line.y_direction() * row_step;
+    const qsizetype major_step = line.x_major() ? x_step : y_step;
+    const qsizetype minor_step = line.x_major() ? y_step : x_step;
+    QRgb* pixel = row_of(image_, start.y()) + start.x();
+    ThinLine::Walk walk = line.walk_from(first);
+    const bool solid = dash_lengths(pen.style).empty();
+    const auto paint_steps = [&](auto paint) {
+        for (qint64 k = first;; ++k) {
+            if (solid || dash_paints(pen.style, k))
+                paint(*pixel);
+            if (k == last)
+                return;
+            pixel += major_step;
+            if (walk.next())
+                pixel += minor_step;
+        }
+    };
+    const QRgb colour = pen.colour;
+    if (pen.mode == PenMode::NotXor)
+        paint_steps([colour](QRgb& p) { paint_pixel(p, colour, PenMode::NotXor); });
+    else
+        paint_steps([colour](QRgb& p) { paint_pixel(p, colour, PenMode::Copy); });
 }
 
 void Canvas::rectangle(int x1, int y1, int x2, int y2) {
@@ -95,6 +154,7 @@ void Canvas::paint_row(int y, int left, int right, QRgb colour) {
 void Canvas::paint_thin_rectangle(int left, int top, int right, int bottom) {
     if (left > right || top > bottom || !prepare())
         return;
+    note_change(QRect(QPoint(left, top), QPoint(right, bottom)));
     paint_row(top, left, right, pen.colour);
     if (bottom > top)
         paint_row(bottom, left, right, pen.colour);
@@ -102,20 +162,16 @@ void Canvas::paint_thin_rectangle(int left, int top, int right, int bottom) {
     const int inner_bottom = std::min(bottom - 1, image_.height() - 1);
     const int inner_left = std::max(left + 1, 0);
     const int inner_right = std::min(right - 1, image_.width() - 1);
+    const BrushPattern pattern(brush.style);
     for (int y = inner_top; y <= inner_bottom; ++y) {
         QRgb* pixels = row_of(image_, y);
         if (left >= 0 && left < image_.width())
             paint_pixel(pixels[left], pen.colour, pen.mode);
         if (right > left && right >= 0 && right < image_.width())
             paint_pixel(pixels[right], pen.colour, pen.mode);
-        if (brush.style == BrushStyle::Solid && pen.mode == PenMode::Copy) {
-            if (inner_left <= inner_right)
-                std::fill(pixels + inner_left, pixels + inner_right + 1, opaque(brush.colour));
-            continue;
-        }
-        for (int x = inner_left; x <= inner_right; ++x)
-            if (brush_paints(brush.style, x, y))
-                paint_pixel(pixels[x], brush.colour, pen.mode);
+        if (inner_left <= inner_right)
+            paint_pattern_row(pixels, inner_left, inner_right, pattern.row(y), brush.colour,
+                              pen.mode);
     }
 }
 
@@ -128,8 +184,10 @@ void Canvas::polygon(std::span<const QPoint> points) {
 }
 
 void Canvas::set_pixel(int x, int y, QRgb colour) {
-    if (image_.rect().contains(x, y) && prepare())
-        row_of(image_, y)[x] = opaque(colour);
+    if (!image_.rect().contains(x, y) || !prepare())
+        return;
+    row_of(image_, y)[x] = opaque(colour);
+    note_change(QRect(x, y, 1, 1));
 }
 
 QRgb Canvas::pixel(int x, int y) const {
@@ -149,6 +207,11 @@ void Canvas::text_out(int x, int y, const QString& text) {
     if (x - margin >= image_.width() || x + width + margin <= 0 || y - margin >= image_.height() ||
         y + height + margin <= 0)
         return;
+    // Glyphs may reach beyond their cell by the margin.
+    note_change(QRect(QPoint(static_cast<int>(std::max<qint64>(x - margin, 0)),
+                             static_cast<int>(std::max<qint64>(y - margin, 0))),
+                      QPoint(static_cast<int>(std::min<qint64>(x + width + margin, INT_MAX)),
+                             static_cast<int>(std::min<qint64>(y + height + margin, INT_MAX)))));
     QPainter painter(&image_);
     if (brush.style == BrushStyle::Solid)
         painter.fillRect(QRect(x, y, static_cast<int>(width), static_cast<int>(height)),
@@ -172,12 +235,19 @@ int Canvas::text_height() const {
 void Canvas::flood_fill(int x, int y, QRgb colour) {
     if (brush.style == BrushStyle::Clear || !prepare())
         return;
-    for (const Span& span : connected_spans(image_, QPoint(x, y), colour)) {
-        QRgb* pixels = row_of(image_, span.y);
-        for (int px = span.left; px <= span.right; ++px)
-            if (brush_paints(brush.style, px, span.y))
-                paint_pixel(pixels[px], brush.colour, PenMode::Copy);
+    const std::vector<Span> spans = connected_spans(image_, QPoint(x, y), colour);
+    if (spans.empty())
+        return;
+    QRgb* bits = row_of(image_, 0);
+    const qsizetype row_step = image_.bytesPerLine() / qsizetype(sizeof(QRgb));
+    const BrushPattern pattern(brush.style);
+    QRect area;
+    for (const Span& span : spans) {
+        paint_pattern_row(bits + span.y * row_step, span.left, span.right, pattern.row(span.y),
+                          brush.colour, PenMode::Copy);
+        area |= QRect(span.left, span.y, span.right - span.left + 1, 1);
     }
+    note_change(area);
 }
 
 void Canvas::copy_from(int x, int y, int w, int h, const Canvas& source, int sx, int sy) {
@@ -195,6 +265,8 @@ void Canvas::copy_from(int x, int y, int w, int h, const Canvas& source, int sx,
     ch = std::min({ch, image_.height() - dy, from.height() - fy});
     if (cw <= 0 || ch <= 0)
         return;
+    note_change(QRect(static_cast<int>(dx), static_cast<int>(dy), static_cast<int>(cw),
+                      static_cast<int>(ch)));
     for (qint64 row = 0; row < ch; ++row)
         std::memcpy(row_of(image_, static_cast<int>(dy + row)) + dx,
                     reinterpret_cast<const QRgb*>(from.constScanLine(static_cast<int>(fy + row))) +

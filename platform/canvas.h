@@ -6,8 +6,10 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 #include <QRgb>
 #include <QString>
+#include <algorithm>
 #include <span>
 
 namespace kx {
@@ -61,7 +63,17 @@ class Canvas {
     int width() const { return image_.width(); }
     int height() const { return image_.height(); }
     const QImage& image() const { return image_; }
-    QImage& image() { return image_; }
+    // The bitmap for writing: it counts as changed as a whole.
+    QImage& image() {
+        changed_ = QRect(0, 0, std::max(width(), 0), std::max(height(), 0));
+        return image_;
+    }
+
+    // A rectangle around every pixel drawn since forget_changes() (or since
+    // the canvas was made), so that a copy of the bitmap shown elsewhere
+    // needs only that part renewed; empty when nothing was drawn.
+    QRect changed_rect() const { return changed_; }
+    void forget_changes() { changed_ = QRect(); }
 
     Pen pen;
     Brush brush;
@@ -100,9 +112,23 @@ class Canvas {
     void paint_thin_line(QPoint from, QPoint to);
     void paint_thin_rectangle(int left, int top, int right, int bottom);
     void paint_row(int y, int left, int right, QRgb colour);
+    void note_change(const QRect& area) { changed_ |= area & image_.rect(); }
+    // The rectangle spanned by two pixels of the bitmap; done for every
+    // line, so without Qt's out-of-line rectangle operations.
+    void note_change_within(QPoint a, QPoint b) {
+        const int left = std::min(a.x(), b.x()), right = std::max(a.x(), b.x());
+        const int top = std::min(a.y(), b.y()), bottom = std::max(a.y(), b.y());
+        if (changed_.isEmpty())
+            changed_.setCoords(left, top, right, bottom);
+        else
+            changed_.setCoords(std::min(changed_.left(), left), std::min(changed_.top(), top),
+                               std::max(changed_.right(), right),
+                               std::max(changed_.bottom(), bottom));
+    }
 
     QImage image_;
     QPoint pos_{0, 0};
+    QRect changed_;
 };
 
 // The installed family that stands for a font name of the pictures.

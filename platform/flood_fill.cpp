@@ -1,6 +1,8 @@
 #include "platform/flood_fill.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 namespace kx {
 
@@ -10,65 +12,115 @@ constexpr QRgb rgb_bits = 0x00ffffffu;
 
 class AreaScan {
   public:
+    // The rows are read through the bitmap's own memory, several pixels at a
+    // time where runs are long.
     AreaScan(const QImage& image, QRgb colour)
-        : image_(image), colour_(colour & rgb_bits),
-          seen_(static_cast<std::size_t>(image.width()) * image.height(), 0) {}
+        : bits_(reinterpret_cast<const QRgb*>(image.constBits())),
+          row_step_(image.bytesPerLine() / qsizetype(sizeof(QRgb))), width_(image.width()),
+          height_(image.height()), colour_(colour & rgb_bits),
+          seen_(static_cast<std::size_t>(width_) * height_, 0) {}
 
+    // Every pixel of the area is claimed (marked seen) by the first scan that
+    // reaches it, as part of a run that is then widened once; the other
+    // neighbour's scan only reads the mark.
     std::vector<Span> run(QPoint start) {
-        std::vector<QPoint> seeds{start};
-        while (!seeds.empty()) {
-            const QPoint seed = seeds.back();
-            seeds.pop_back();
-            if (!open(seed.x(), seed.y()))
-                continue;
-            const Span span = widen(seed);
-            spans_.push_back(span);
+        std::vector<Span> spans;
+        if (!open(start.x(), start.y()))
+            return spans;
+        std::vector<Span> pending{claim(start.y(), start.x())};
+        while (!pending.empty()) {
+            Span span = pending.back();
+            pending.pop_back();
+            widen(span);
             for (const int y : {span.y - 1, span.y + 1})
-                if (y >= 0 && y < image_.height())
-                    push_runs(span.left, span.right, y, seeds);
+                if (y >= 0 && y < height_)
+                    claim_runs(span.left, span.right, y, pending);
+            spans.push_back(span);
         }
-        return std::move(spans_);
+        return spans;
     }
 
   private:
-    bool matches(int x, int y) const {
-        return (reinterpret_cast<const QRgb*>(image_.constScanLine(y))[x] & rgb_bits) == colour_;
-    }
+    const QRgb* row(int y) const { return bits_ + y * row_step_; }
+    std::uint8_t* seen_row(int y) { return seen_.data() + static_cast<std::size_t>(y) * width_; }
 
-    std::uint8_t& seen(int x, int y) {
-        return seen_[static_cast<std::size_t>(y) * image_.width() + x];
-    }
+    bool matches(QRgb pixel) const { return (pixel & rgb_bits) == colour_; }
+    bool open(int x, int y) { return !seen_row(y)[x] && matches(row(y)[x]); }
 
-    bool open(int x, int y) { return !seen(x, y) && matches(x, y); }
-
-    // The whole run of matching pixels through the seed. A run is seen either
-    // completely or not at all, so only the colour decides where it ends.
-    Span widen(QPoint seed) {
-        Span span{seed.y(), seed.x(), seed.x()};
-        while (span.left > 0 && matches(span.left - 1, span.y))
-            --span.left;
-        while (span.right < image_.width() - 1 && matches(span.right + 1, span.y))
-            ++span.right;
-        for (int x = span.left; x <= span.right; ++x)
-            seen(x, span.y) = 1;
-        return span;
-    }
-
-    // One seed per run of open pixels of row y below or above left..right.
-    void push_runs(int left, int right, int y, std::vector<QPoint>& seeds) {
-        bool in_run = false;
-        for (int x = left; x <= right; ++x) {
-            const bool here = open(x, y);
-            if (here && !in_run)
-                seeds.emplace_back(x, y);
-            in_run = here;
+    // The first x of from..to - 1 whose pixel does not match (to when none),
+    // eight pixels at a time as four pairs: most runs are long.
+    int first_mismatch(const QRgb* pixels, int from, int to) const {
+        const std::uint64_t pair = colour_ | std::uint64_t(colour_) << 32;
+        const std::uint64_t pair_bits = rgb_bits | std::uint64_t(rgb_bits) << 32;
+        for (std::uint64_t eight[4]; from + 8 <= to; from += 8) {
+            std::memcpy(eight, pixels + from, sizeof eight);
+            if (((eight[0] ^ pair) | (eight[1] ^ pair) | (eight[2] ^ pair) | (eight[3] ^ pair)) &
+                pair_bits)
+                break;
         }
+        while (from < to && matches(pixels[from]))
+            ++from;
+        return from;
     }
 
-    const QImage& image_;
+    // The first x of from..to - 1 already seen (to when none), eight at a time.
+    static int first_seen(const std::uint8_t* seen, int from, int to) {
+        for (std::uint64_t eight; from + 8 <= to; from += 8) {
+            std::memcpy(&eight, seen + from, sizeof eight);
+            if (eight != 0)
+                break;
+        }
+        while (from < to && !seen[from])
+            ++from;
+        return from;
+    }
+
+    // The first x of from..to - 1 not seen yet (to when none).
+    static int first_unseen(const std::uint8_t* seen, int from, int to) {
+        const void* found = std::memchr(seen + from, 0, static_cast<std::size_t>(to - from));
+        return found ? static_cast<int>(static_cast<const std::uint8_t*>(found) - seen) : to;
+    }
+
+    // The open pixels of row y from the open pixel x rightward.
+    Span claim(int y, int x) {
+        const QRgb* pixels = row(y);
+        std::uint8_t* seen = seen_row(y);
+        const int end = first_mismatch(pixels, x + 1, width_);
+        const int right = first_seen(seen, x + 1, end) - 1;
+        std::fill(seen + x, seen + right + 1, std::uint8_t(1));
+        return {y, x, right};
+    }
+
+    // Extends a claimed run by the open pixels on its left.
+    void widen(Span& span) {
+        const QRgb* pixels = row(span.y);
+        std::uint8_t* seen = seen_row(span.y);
+        int left = span.left;
+        while (left > 0 && !seen[left - 1] && matches(pixels[left - 1]))
+            --left;
+        std::fill(seen + left, seen + span.left, std::uint8_t(1));
+        span.left = left;
+    }
+
+    // Claims the runs of open pixels of row y that begin below or above
+    // left..right.
+    void claim_runs(int left, int right, int y, std::vector<Span>& pending) {
+        const QRgb* pixels = row(y);
+        const std::uint8_t* seen = seen_row(y);
+        for (int x = first_unseen(seen, left, right + 1); x <= right;
+             x = first_unseen(seen, x + 1, right + 1))
+            if (matches(pixels[x])) {
+                pending.push_back(claim(y, x));
+                x = pending.back().right;
+            }
+    }
+
+    const QRgb* bits_;
+    qsizetype row_step_;
+    int width_;
+    int height_;
     QRgb colour_;
     std::vector<std::uint8_t> seen_;
-    std::vector<Span> spans_;
 };
 
 } // namespace

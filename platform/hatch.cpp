@@ -46,4 +46,13 @@ bool brush_paints(BrushStyle style, int x, int y) {
     return false;
 }
 
+BrushPattern::BrushPattern(BrushStyle style) {
+    for (int y = 0; y < 8; ++y) {
+        rows_[y] = 0;
+        for (int x = 0; x < 8; ++x)
+            if (brush_paints(style, x, y))
+                rows_[y] |= std::uint8_t(1u << x);
+    }
+}
+
 } // namespace kx

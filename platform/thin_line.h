@@ -7,6 +7,7 @@
 #include "platform/canvas.h"
 
 #include <QRect>
+#include <cstdlib>
 #include <span>
 #include <utility>
 
@@ -23,8 +24,44 @@ class ThinLine {
     QPoint at(qint64 k) const;
     // The steps whose pixels can lie inside `box` (first > last when none).
     std::pair<qint64, qint64> steps_within(QRect box) const;
+    // The steps whose pixels do lie inside `box`: the line is straight, so
+    // they are one run (first > last when none).
+    std::pair<qint64, qint64> steps_inside(QRect box) const;
+
+    // Whether x changes by one at every step (y at most by one).
+    bool x_major() const { return std::abs(dx_) >= std::abs(dy_); }
+    int x_direction() const { return dx_ > 0 ? 1 : dx_ < 0 ? -1 : 0; }
+    int y_direction() const { return dy_ > 0 ? 1 : dy_ < 0 ? -1 : 0; }
+
+    // Step by step along the line from step `first` on: next() tells whether
+    // the coordinate of the shorter axis moves on to the following step.
+    // Exactly the pixels of at(), with one division at the start.
+    class Walk {
+      public:
+        bool next() {
+            remainder_ += increment_;
+            if (remainder_ >= modulus_) {
+                remainder_ -= modulus_;
+                return true;
+            }
+            if (remainder_ < 0) {
+                remainder_ += modulus_;
+                return true;
+            }
+            return false;
+        }
+
+      private:
+        friend class ThinLine;
+        qint64 remainder_ = 0, increment_ = 0, modulus_ = 1;
+    };
+    Walk walk_from(qint64 first) const;
 
   private:
+    // Position on the shorter axis after k steps, relative to the start.
+    qint64 minor_offset(qint64 k) const;
+    qint64 minor_delta() const { return x_major() ? dy_ : dx_; }
+
     qint64 x0_, y0_, dx_, dy_;
     qint64 steps_;
 };

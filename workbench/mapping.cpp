@@ -9,12 +9,14 @@ inline namespace KX_REAL_NAMESPACE {
 // A view whose edges coincide has an infinite scale; such values, and any far
 // beyond the surface, saturate at +-2^30 pixels, which is off every surface
 // and leaves room for the offsets the drawing adds. NaN maps to 0.
+// The whole part is taken by std::trunc and then converted exactly by way of
+// double: converting an extended real to int directly switches the x87
+// rounding mode twice, which costs more than the rest of a curve's mapping.
 int trunc_to_int(Real value) {
     constexpr Real limit = Real(1 << 30);
     if (std::isnan(value))
         return 0;
-    return static_cast<int>(
-        std::clamp(value, -limit, limit)); // the conversion truncates toward zero
+    return static_cast<int>(static_cast<double>(std::trunc(std::clamp(value, -limit, limit))));
 }
 
 void compute_scale(PlotSurface& plot, const ViewRange& view, int width, int height) {

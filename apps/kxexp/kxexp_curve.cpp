@@ -21,10 +21,9 @@ bool odd(Real whole_number) {
     return std::fmod(whole_number, Real(2)) != 0;
 }
 
-// e^(exponent * ln magnitude), the logarithm taken as ln 2 * log2; an
-// overflowing exponential gives 0.
-Real exponential(Real exponent, Real magnitude) {
-    const Real power = std::exp(exponent * (ln_2 * std::log2(magnitude)));
+// e^(exponent * ln magnitude); an overflowing exponential gives 0.
+Real exponential(Real exponent, Real log_magnitude) {
+    const Real power = std::exp(exponent * log_magnitude);
     return std::isfinite(power) ? power : 0;
 }
 
@@ -49,7 +48,16 @@ Pen solid_pen(QRgb colour, int width, PenMode mode) {
 
 } // namespace
 
+PowerBase power_base(Real base) {
+    return {base, base == 0 ? Real(0) : ln_2 * std::log2(std::fabs(base))};
+}
+
 Power real_power(Real base, Real exponent) {
+    return real_power(power_base(base), exponent);
+}
+
+Power real_power(const PowerBase& b, Real exponent) {
+    const Real base = b.base;
     if (exponent == 0)
         return {1};
     if (base == 0)
@@ -57,12 +65,12 @@ Power real_power(Real base, Real exponent) {
     if (exponent == 1)
         return {base};
     if (whole(exponent) && exponent > 0) {
-        const Real power = exponential(exponent, std::fabs(base));
+        const Real power = exponential(exponent, b.log_magnitude);
         return {base < 0 && odd(exponent) ? -power : power};
     }
     if (whole(exponent)) {
         const Real m = std::fabs(exponent);
-        Real power = exponential(m, std::fabs(base));
+        Real power = exponential(m, b.log_magnitude);
         if (power == 0)
             return {std::numeric_limits<Real>::infinity()};
         if (base < 0 && odd(m))
@@ -71,11 +79,15 @@ Power real_power(Real base, Real exponent) {
     }
     if (base < 0)
         return {1, true};
-    return {exponential(exponent, base)};
+    return {exponential(exponent, b.log_magnitude)};
 }
 
 Real exp_value(const ExperimentState& e, Real x) {
-    const Power power = real_power(e.a, (x + e.c) * e.b);
+    return exp_value(e, power_base(e.a), x);
+}
+
+Real exp_value(const ExperimentState& e, const PowerBase& a, Real x) {
+    const Power power = real_power(a, (x + e.c) * e.b);
     if (power.no_real_value)
         return 0;
     if (std::isinf(power.value)) // beyond the band whatever k is, also for k = 0
@@ -89,11 +101,13 @@ void prepare_sampling(ExperimentState& e, const ViewRange& view) {
     e.sample_step = (view.xmax - view.xmin) / (sample_count - 1);
 }
 
+// a stays the same for the whole curve: its logarithm is taken once.
 void sample_curve(ExperimentState& e, Real xmin, Real step) {
+    const PowerBase a = power_base(e.a);
     Real x = xmin;
     for (int i = 0; i < sample_count; ++i) {
         e.sample_x[i] = x;
-        e.sample_y[i] = exp_value(e, x);
+        e.sample_y[i] = exp_value(e, a, x);
         x += step;
     }
 }

@@ -21,8 +21,19 @@ struct Power {
 // sample beyond every clip band.
 Power real_power(Real base, Real exponent);
 
+// A base with its logarithm taken once, for the many powers of one curve.
+struct PowerBase {
+    Real base = 1;
+    Real log_magnitude = 0; // ln abs(base), as ln 2 * log2 abs(base); unused for 0
+};
+PowerBase power_base(Real base);
+// The same value as real_power(base.base, exponent), bit for bit.
+Power real_power(const PowerBase& base, Real exponent);
+
 // k * a^((x + c) * b); 0 where the power has no real value.
 Real exp_value(const ExperimentState& experiment, Real x);
+// The same with the logarithm of a taken beforehand.
+Real exp_value(const ExperimentState& experiment, const PowerBase& a, Real x);
 
 // Sample step and clip band of the view: the step spans xmin .. xmax in 419
 // steps; the band reaches four times the view's extent beyond ymin and ymax.

@@ -239,6 +239,9 @@ void ExpExperimentWindow::create_status_bar() {
         label->setObjectName(QStringLiteral("fuss_panel%1").arg(panel));
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         label->setGeometry(left, 0, widths[panel], fuss_height);
+        // Fixed: the term text changes on every redraw, and a label that may
+        // grow asks its window for a new layout at each change.
+        label->setFixedSize(label->size());
         describe_control(label, panel == 0 ? "Funktionsterm" : "Statusfeld",
                          "aktuelle Funktionsgleichung");
         fuss_panels_[panel] = label;

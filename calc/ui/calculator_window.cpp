@@ -62,7 +62,6 @@ CalculatorWindow::CalculatorWindow(const WindowSpec& definition, CalculatorField
     : ToolWindow(definition, parent), fields_(fields), host_(host), dialect_(dialect) {
     setFont(control_font({}));
     create_controls();
-    create_term_error_box();
 }
 
 void CalculatorWindow::create_controls() {
@@ -137,7 +136,9 @@ void CalculatorWindow::fit_result_label() {
                        bevel_place.left() + bevel_border);
 }
 
-void CalculatorWindow::create_term_error_box() {
+QMessageBox* CalculatorWindow::term_error_box() {
+    if (term_error_box_)
+        return term_error_box_;
     term_error_box_ =
         new QMessageBox(QMessageBox::Critical, "Termfehler",
                         "Eingabe-Ausdruck kann nicht bewertet werden", QMessageBox::Ok, this);
@@ -145,6 +146,7 @@ void CalculatorWindow::create_term_error_box() {
     term_error_box_->setWindowModality(Qt::ApplicationModal);
     term_error_box_->setWindowFlag(Qt::WindowStaysOnTopHint);
     describe_control(term_error_box_, "Termfehler", {});
+    return term_error_box_;
 }
 
 void CalculatorWindow::berechnen() {
@@ -155,7 +157,7 @@ void CalculatorWindow::berechnen() {
     if (calculation.beep())
         beep();
     if (calculation.outcome == Calculation::Outcome::term_error) {
-        term_error_box_->exec();
+        term_error_box()->exec();
         activateWindow(); // not every window system gives the keyboard back
     } else {
         ergebnis1_->setText(from_cp1252(calculation.shown));

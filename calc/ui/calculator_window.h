@@ -44,8 +44,9 @@ class CalculatorWindow : public ToolWindow {
     QLineEdit* term1() const { return term1_; }
     QLineEdit* ergebnis1() const { return ergebnis1_; }
     QLabel* s_name() const { return s_name_; }
-    // The "Termfehler" box, shown modally when a term cannot be parsed.
-    QMessageBox* term_error_box() const { return term_error_box_; }
+    // The "Termfehler" box, shown modally when a term cannot be parsed; built
+    // when first asked for (its icon costs more than the rest of the window).
+    QMessageBox* term_error_box();
 
   protected:
     bool event(QEvent* event) override;
@@ -58,7 +59,6 @@ class CalculatorWindow : public ToolWindow {
 
   private:
     void create_controls();
-    void create_term_error_box();
     void fit_result_label();
     SpeedButton* create_button(const char* name, const QString& caption, const QString& hint,
                                const QRect& place);

@@ -6,6 +6,8 @@
 #include "support/views.h"
 
 #include <QTest>
+#include <cmath>
+#include <limits>
 #include <type_traits>
 
 using kx::Real;
@@ -31,6 +33,8 @@ class TestMapping : public QObject {
     void scaleFromTheStateUsesTheSurfaceSize();
     void origins_data();
     void origins();
+    void truncation_data();
+    void truncation();
     void toPixelX_data();
     void toPixelX();
     void toPixelY_data();
@@ -88,6 +92,36 @@ void TestMapping::origins() {
     const kx::PlotSurface plot = scaled(view);
     QCOMPARE(plot.origin_x, origin_x);
     QCOMPARE(plot.origin_y, origin_y);
+}
+
+void TestMapping::truncation_data() {
+    QTest::addColumn<Real>("value");
+    QTest::addColumn<int>("truncated");
+    constexpr Real limit = Real(1 << 30);
+    const auto below = [](Real v) { return std::nextafter(v, Real(0)); };
+    QTest::newRow("whole") << Real(7) << 7;
+    QTest::newRow("negative whole") << Real(-7) << -7;
+    // The nearest reals below 5 and above -5: a detour through a narrower
+    // type that rounded them would give 5 and -5.
+    QTest::newRow("just below 5") << below(Real(5)) << 4;
+    QTest::newRow("just above -5") << below(Real(-5)) << -4;
+    QTest::newRow("just below 1") << below(Real(1)) << 0;
+    QTest::newRow("just above -1") << below(Real(-1)) << 0;
+    QTest::newRow("half") << Real(2.5L) << 2;
+    QTest::newRow("negative half") << Real(-2.5L) << -2;
+    QTest::newRow("just below the limit") << below(limit) << (1 << 30) - 1;
+    QTest::newRow("just above the negative limit") << below(-limit) << -(1 << 30) + 1;
+    QTest::newRow("beyond the limit") << Real(1e300L) << (1 << 30);
+    QTest::newRow("infinite") << std::numeric_limits<Real>::infinity() << (1 << 30);
+    QTest::newRow("negative infinite") << -std::numeric_limits<Real>::infinity() << -(1 << 30);
+    QTest::newRow("NaN") << std::numeric_limits<Real>::quiet_NaN() << 0;
+}
+
+// Toward zero, saturated at +-2^30, NaN as 0.
+void TestMapping::truncation() {
+    QFETCH(Real, value);
+    QFETCH(int, truncated);
+    QCOMPARE(kx::trunc_to_int(value), truncated);
 }
 
 void TestMapping::toPixelX_data() {

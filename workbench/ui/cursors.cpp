@@ -76,17 +76,18 @@ QCursor monochrome_cursor(const char* name, QPoint hot_spot) {
     return QCursor(shape, mask, hot_spot.x(), hot_spot.y());
 }
 
-} // namespace
-
 // The cursors hold pixmaps, which must go before the application does.
 void register_cursors() {
-    if (cursor_table().empty())
-        qAddPostRoutine([] { cursor_table().clear(); });
+    qAddPostRoutine([] { cursor_table().clear(); });
     for (const CursorPicture& picture : pictures)
         cursor_table()[picture.slot] = monochrome_cursor(picture.name, picture.hot_spot);
 }
 
+} // namespace
+
 QCursor cursor_for_slot(int slot) {
+    if (cursor_table().empty())
+        register_cursors();
     const auto found = cursor_table().find(slot);
     return found == cursor_table().end() ? QCursor(Qt::ArrowCursor) : found->second;
 }

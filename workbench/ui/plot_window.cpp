@@ -7,7 +7,6 @@
 #include "workbench/cp1252.h"
 #include "workbench/mapping.h"
 #include "workbench/settings.h"
-#include "workbench/ui/cursors.h"
 #include "workbench/ui/experiment_window.h"
 #include "workbench/ui/paint_box.h"
 #include "workbench/ui/tool_icons.h"
@@ -16,6 +15,8 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <array>
+#include <utility>
 
 namespace kx {
 inline namespace KX_REAL_NAMESPACE {
@@ -25,6 +26,17 @@ namespace {
 constexpr int tool_button_top = 4;
 constexpr int tool_button_size = 26;
 constexpr int initial_punkt_pos_width = 121;
+
+// The parts of `box` outside `inner` (which lies within it or is empty):
+// above, below, left and right of it.
+std::array<QRect, 4> strips_around(const QRect& box, const QRect& inner) {
+    if (inner.isEmpty())
+        return {box, {}, {}, {}};
+    return {QRect(QPoint(box.left(), box.top()), QPoint(box.right(), inner.top() - 1)),
+            QRect(QPoint(box.left(), inner.bottom() + 1), QPoint(box.right(), box.bottom())),
+            QRect(QPoint(box.left(), inner.top()), QPoint(inner.left() - 1, inner.bottom())),
+            QRect(QPoint(inner.right() + 1, inner.top()), QPoint(box.right(), inner.bottom()))};
+}
 
 QLabel* status_panel(QWidget* parent, const char* name, const QString& accessible_name,
                      const QString& text) {
@@ -153,7 +165,6 @@ void PlotWindow::bild_init(const StartContext& context) {
     resize(frame.size());
     layout_controls();
     compute_scale(state_);
-    register_cursors();
     redraw_coordinate_system();
     set_scroll_maxima();
     scroll_bar1_->setValue(scroll_bar1_->maximum());
@@ -263,22 +274,35 @@ void PlotWindow::redraw_coordinate_system() {
     }
 }
 
+// Only what was drawn since the last show is renewed on the screen, unless
+// the view moved or the box changed its size.
 void PlotWindow::show_surface() {
     update_scroll_offsets(state_.plot, paint_box1_->width(), paint_box1_->height(),
                           {scroll_bar1_->value(), scroll_bar1_->maximum(), scroll_bar2_->value(),
                            scroll_bar2_->maximum()});
-    paint_box1_->update();
+    Canvas& surface = *state_.plot.surface;
+    const QRect shown(state_.plot.scroll_x, state_.plot.scroll_y, paint_box1_->width(),
+                      paint_box1_->height());
+    if (shown != last_shown_)
+        paint_box1_->update();
+    else if (const QRect changed = surface.changed_rect() & shown; !changed.isEmpty())
+        paint_box1_->update(changed.translated(-shown.topLeft()));
+    last_shown_ = shown;
+    surface.forget_changes();
 }
 
 // The scroll offsets equal the scroll bar positions (their maxima are the
 // surface size less the box size); every change of them runs show_surface.
-// Where the plot box is larger than the surface it shows the window's background.
+// Where the plot box is larger than the surface it shows the window's
+// background, which is filled beside the surface only.
 void PlotWindow::paint_surface(QPainter& painter) {
-    const QImage& surface = state_.plot.surface->image();
+    const QImage& surface = std::as_const(*state_.plot.surface).image();
     const QRect shown(state_.plot.scroll_x, state_.plot.scroll_y, paint_box1_->width(),
                       paint_box1_->height());
-    if (!surface.rect().contains(shown))
-        painter.fillRect(paint_box1_->rect(), palette().color(QPalette::Window));
+    const QRect covered = (surface.rect() & shown).translated(-shown.topLeft());
+    for (const QRect& strip : strips_around(paint_box1_->rect(), covered))
+        if (!strip.isEmpty())
+            painter.fillRect(strip, palette().color(QPalette::Window));
     painter.drawImage(QPoint(0, 0), surface, shown);
 }
 

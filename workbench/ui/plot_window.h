@@ -157,6 +157,7 @@ class PlotWindow : public QWidget, public PlotHost {
     QMenu* o_menu_ = nullptr;
     QAction* koord_ausgeben_ = nullptr;
     QAction* hilfs_ausgeben_ = nullptr;
+    QRect last_shown_; // the part of the surface the plot box showed last
     bool frame_fitted_ = false;
     bool quit_confirmed_ = false;
     bool background_pressed_ = false;

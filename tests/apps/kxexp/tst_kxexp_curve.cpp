@@ -96,6 +96,8 @@ class CurveTest : public QObject {
 
     void sampling_of_the_standard_view();
     void samples_are_repeated_additions();
+    void samples_take_the_logarithm_of_a_once_data();
+    void samples_take_the_logarithm_of_a_once();
     void clip_band_of_the_view_data();
     void clip_band_of_the_view();
     void curve_is_cut_at_the_last_segment_inside_the_band();
@@ -252,6 +254,41 @@ void CurveTest::samples_are_repeated_additions() {
     for (int i = 1; i < sample_count; ++i) {
         QCOMPARE(e.sample_x[i], e.sample_x[i - 1] + step);
         QCOMPARE(e.sample_y[i], exp_value(e, e.sample_x[i]));
+    }
+}
+
+void CurveTest::samples_take_the_logarithm_of_a_once_data() {
+    QTest::addColumn<double>("k");
+    QTest::addColumn<double>("a");
+    QTest::addColumn<double>("b");
+    QTest::addColumn<double>("c");
+    QTest::newRow("rising") << 1.5 << 1.8 << 0.7 << 1.23;
+    QTest::newRow("falling") << -0.4 << 0.3 << 2.5 << -3.1;
+    QTest::newRow("large base") << 2.0 << 10.0 << 1.0 << 0.01;
+    QTest::newRow("small base") << 1.0 << 0.01 << -1.7 << 9.99;
+    QTest::newRow("steep") << 0.01 << 9.99 << 10.0 << -10.0;
+}
+
+// Every sample has the bits of the power computed on its own: e to the
+// exponent times ln 2 * log2 a, in extended precision.
+void CurveTest::samples_take_the_logarithm_of_a_once() {
+    QFETCH(double, k);
+    QFETCH(double, a);
+    QFETCH(double, b);
+    QFETCH(double, c);
+    const ExperimentState e = [&] {
+        ExperimentState sampled = parameters(k, a, b, c);
+        sample_curve(sampled, -8.2L, 16.4L / 419);
+        return sampled;
+    }();
+    const Real ln_2 = 0.693147180559945309417232121458176568L;
+    for (int i = 0; i < sample_count; ++i) {
+        const Real exponent = (e.sample_x[i] + e.c) * e.b;
+        if (std::trunc(exponent) == exponent)
+            continue; // the whole exponents take other branches of real_power
+        const Real power = std::exp(exponent * (ln_2 * std::log2(e.a)));
+        const Real y = e.k * (std::isfinite(power) ? power : 0);
+        QVERIFY2(e.sample_y[i] == y, qPrintable(QString::number(i)));
     }
 }
 

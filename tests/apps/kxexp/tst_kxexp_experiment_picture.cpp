@@ -12,7 +12,10 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QScrollBar>
+#include <QWindow>
+#include <utility>
 
 using namespace kx;
 
@@ -63,6 +66,8 @@ class ExperimentPictureTest : public QObject {
     void clearing_resets_the_experiment();
     void view_change_reapplies_the_k_slider();
     void slider_steps_draw_at_once_and_leave_one_paint();
+    void screen_shows_the_surface_after_every_step_data();
+    void screen_shows_the_surface_after_every_step();
 };
 
 // y = 2 is a flat curve: on the picture each pixel of its row is inverted
@@ -317,6 +322,77 @@ void ExperimentPictureTest::slider_steps_draw_at_once_and_leave_one_paint() {
     QCOMPARE(counter.paints, 1);
     QCoreApplication::processEvents();
     QCOMPARE(counter.paints, 1);
+}
+
+void ExperimentPictureTest::screen_shows_the_surface_after_every_step_data() {
+    QTest::addColumn<bool>("maximised");
+    QTest::addColumn<int>("graph_width");
+    QTest::newRow("start size") << false << 1;
+    QTest::newRow("start size, wide pen") << false << 3;
+    QTest::newRow("maximised, box beyond the surface") << true << 1;
+}
+
+// A step renews only part of the plot box on the screen; what the screen
+// then shows must be the surface all the same (and the window colour where
+// the box reaches beyond the surface), after single steps and after many
+// steps painted at once, with the scroll position moved in between.
+void ExperimentPictureTest::screen_shows_the_surface_after_every_step() {
+    QFETCH(bool, maximised);
+    QFETCH(int, graph_width);
+    ExperimentFixture f;
+    if (maximised)
+        f.plot().setGeometry(QRect(QPoint(0, 0), QSize(1024, 768 - 40)));
+    f.state().graph_width = graph_width;
+    QVERIFY(f.start());
+    PaintBox& box = *f.plot().paint_box1();
+    const auto mismatch = [&]() -> QString {
+        QCoreApplication::processEvents();
+        const QImage screen =
+            f.plot()
+                .windowHandle()
+                ->screen()
+                ->grabWindow(f.plot().winId(), box.x(), box.y(), box.width(), box.height())
+                .toImage()
+                .convertToFormat(QImage::Format_RGB32);
+        const QImage& surface = std::as_const(*f.state().plot.surface).image();
+        const QPoint scroll(f.state().plot.scroll_x, f.state().plot.scroll_y);
+        if (screen.size() != box.size())
+            return "no picture of the plot box";
+        const QRgb window = f.plot().palette().color(QPalette::Window).rgb();
+        for (int y = 0; y < screen.height(); ++y)
+            for (int x = 0; x < screen.width(); ++x) {
+                const QPoint s = QPoint(x, y) + scroll;
+                const QRgb expected = surface.rect().contains(s) ? surface.pixel(s) : window;
+                if (screen.pixel(x, y) != expected)
+                    return QStringLiteral("box pixel (%1, %2)").arg(x).arg(y);
+            }
+        return {};
+    };
+    QCOMPARE(mismatch(), QString());
+    QVERIFY(maximised || f.plot().scroll_bar1()->maximum() > 0);
+    const struct {
+        int row, from, to, step;
+        bool paint_each;
+    } sweep[] = {{a_row, 100, 160, 3, true},    {c_row, 100, -400, -25, true},
+                 {k_row, 100, -300, -50, true}, {b_row, 100, 300, 7, false},
+                 {a_row, 160, 40, -9, true},    {c_row, -400, 700, 100, false}};
+    for (const auto& m : sweep) {
+        for (int position = m.from; m.step > 0 ? position <= m.to : position >= m.to;
+             position += m.step) {
+            f.window().slider(m.row)->setValue(position);
+            if (m.paint_each) {
+                const QString wrong = mismatch();
+                QVERIFY2(
+                    wrong.isEmpty(),
+                    qPrintable(
+                        QStringLiteral("slider %1 at %2: %3").arg(m.row).arg(position).arg(wrong)));
+            }
+        }
+        QCOMPARE(mismatch(), QString());
+        // The view moves between the sweeps where it can.
+        QScrollBar* bar = f.plot().scroll_bar1();
+        bar->setValue(bar->value() > bar->minimum() ? bar->value() - 37 : bar->maximum());
+    }
 }
 
 QTEST_MAIN(ExperimentPictureTest)

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
@@ -86,6 +87,7 @@ class CalculatorWindowTest : public QObject {
     void typed_comma_becomes_a_point();
     void large_result_shows_with_an_exponent();
     void term_error_shows_its_box();
+    void term_error_box_is_built_at_the_first_error();
     void memory_keys_after_error_change_nothing();
     void memory_adds_subtracts_and_recalls();
     void angle_label_switches_twice_back();
@@ -206,6 +208,7 @@ void CalculatorWindowTest::window_stands_beside_the_plot_window_and_cannot_grow(
 void CalculatorWindowTest::every_control_has_an_accessible_name() {
     CalculatorFixture f;
     QVERIFY(!f.calculator->accessibleName().isEmpty());
+    QVERIFY(f.calculator->term_error_box()); // built when first asked for
     const QList<QWidget*> controls =
         f.calculator->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     QCOMPARE(controls.size(), 12); // ten controls, the bevel and the "Termfehler" box
@@ -333,6 +336,30 @@ void CalculatorWindowTest::term_error_shows_its_box() {
     QVERIFY(QTest::qWaitFor([&f] { return f.active(f.calculator); }));
     QCOMPARE(f.calculator->term1()->text(), QString("(1+2"));
     QCOMPARE(QApplication::focusWidget(), f.calculator->term1());
+}
+
+// Its icon costs more than the rest of the window, so the start does not
+// build it; the first term error does, the same box as asked for.
+void CalculatorWindowTest::term_error_box_is_built_at_the_first_error() {
+    CalculatorFixture f;
+    QVERIFY(!f.calculator->findChild<QMessageBox*>());
+    QVERIFY(f.open());
+    QCOMPARE(f.calculate("1/4"), QString("0.25"));
+    QVERIFY(!f.calculator->findChild<QMessageBox*>());
+    int shown = 0;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* box = f.calculator->findChild<QMessageBox*>("termfehler");
+        if (box && box->isVisible()) {
+            ++shown;
+            box->accept();
+        }
+    });
+    answer.start(10);
+    QCOMPARE(f.calculate("(1+2"), QString("0.25"));
+    QCOMPARE(shown, 1);
+    QCOMPARE(f.calculator->findChildren<QMessageBox*>().size(), 1);
+    QCOMPARE(f.calculator->term_error_box(), f.calculator->findChild<QMessageBox*>());
 }
 
 void CalculatorWindowTest::memory_keys_after_error_change_nothing() {

@@ -10,7 +10,6 @@
 class CursorsTest : public QObject {
     Q_OBJECT
   private slots:
-    void initTestCase() { kx::register_cursors(); }
     void figures_lie_on_their_pixels_data();
     void figures_lie_on_their_pixels();
 };

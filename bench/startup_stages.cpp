@@ -1,0 +1,66 @@
+// The stages of kxexp's start-up inside one fresh process: the application
+// object, the program's construction (the plot window and whatever is built
+// with it), the show, the first paint of the plot box, the events after it
+// (where work left for after the first picture is done), and then each
+// other window as it is asked for. Each run is a new process, since the
+// first text, the first icon and the first window each pay one-time costs:
+//   for i in 1 2 3 4 5; do QT_QPA_PLATFORM=xcb build/bench/startup_stages; done
+
+#include "apps/kxexp/kxexp_program.h"
+#include "workbench/ui/paint_box.h"
+#include "workbench/ui/program_run.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+QElapsedTimer since_start;
+qint64 last_mark = 0;
+
+void mark(const QString& stage) {
+    const qint64 now = since_start.nsecsElapsed();
+    std::printf("  %-36s %8.2f ms   (at %7.2f ms)\n", qPrintable(stage), (now - last_mark) / 1e6,
+                now / 1e6);
+    last_mark = now;
+}
+
+struct FirstPaint : QObject {
+    bool painted = false;
+    bool eventFilter(QObject*, QEvent* event) override {
+        painted = painted || event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    since_start.start();
+    QApplication app(argc, argv);
+    mark("QApplication");
+    QTemporaryDir dir;
+    kx::StartContext context = kx::machine_start_context({});
+    context.config_dir = dir.path(); // no settings file: the defaults
+    const kx::ProgramDescription& program = kx::kxexp_program();
+    kx::RunningProgram running(program, context);
+    mark("RunningProgram constructed");
+    FirstPaint first_paint;
+    running.plot_window().paint_box1()->installEventFilter(&first_paint);
+    running.plot_window().show();
+    mark("show()");
+    while (!first_paint.painted)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    mark("first paint of the plot box");
+    QCoreApplication::processEvents();
+    mark("events after the first paint");
+    for (std::size_t i = 1; i < program.windows.size(); ++i) {
+        running.window(program.windows[i].class_name);
+        mark("  window " + program.windows[i].class_name);
+    }
+    return 0;
+}
