@@ -2,7 +2,7 @@
 // TForm1, the plot window: tool bar, plot box, scroll bars and status line
 // around the plot surface.
 
-#include "platform/controls/speed_button.h"
+#include "platform/controls/speed_button_group.h"
 #include "platform/controls/wheel.h"
 #include "workbench/plot_host.h"
 #include "workbench/program.h"

@@ -63,7 +63,7 @@ bool PlotWindow::any_mode_active() const {
 }
 
 void PlotWindow::release(ToolRole role) {
-    button(role)->set_down(false);
+    set_button_down(role, false);
 }
 
 void PlotWindow::enable_scroll_bars(bool enabled) {
