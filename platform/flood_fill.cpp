@@ -75,8 +75,11 @@ class AreaScan {
         return from;
     }
 
-    // The first x of from..to - 1 not seen yet (to when none).
+    // The first x of from..to - 1 not seen yet (to when none). A run claimed
+    // just before may end beyond to, so from can lie past it.
     static int first_unseen(const std::uint8_t* seen, int from, int to) {
+        if (from >= to)
+            return to;
         const void* found = std::memchr(seen + from, 0, static_cast<std::size_t>(to - from));
         return found ? static_cast<int>(static_cast<const std::uint8_t*>(found) - seen) : to;
     }

@@ -57,6 +57,8 @@ debian_root_create() {
         return 1
     }
     rm -f "$dir.debootstrap.log"
+    # The system's / (mktemp makes it 0700): its own users must enter it.
+    chmod 755 "$dir"
     cp /etc/resolv.conf "$dir/etc/resolv.conf"
     # Services must not start inside.
     printf '#!/bin/sh\nexit 101\n' >"$dir/usr/sbin/policy-rc.d"
