@@ -3,8 +3,9 @@
 // the whole surface plus the same copy as the bare reference (goal for the
 // standard view: at most 1.2 x).
 
+#include "apps/kxexp/kxexp_program.h"
 #include "bench_ratios.h"
-#include "workbench/axes.h"
+#include "workbench/coordinate_system.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -23,7 +24,7 @@ const QPoint scroll(surface_width - box_width, 0);
 
 kx::WorkbenchState standard_state(int grid_style) {
     kx::WorkbenchState state;
-    kx::init_workbench_state(state);
+    kx::init_workbench_state(kx::kxexp_program(), state);
     state.grid_style = grid_style;
     state.plot.surface.emplace(surface_width, surface_height);
     return state;

@@ -19,9 +19,10 @@
 #include "apps/kxexp/kxexp_curve.h"
 #include "apps/kxexp/kxexp_experiment_window.h"
 #include "apps/kxexp/kxexp_program.h"
+#include "apps/kxexp/kxexp_state.h"
 #include "bench_ratios.h"
-#include "workbench/axes.h"
-#include "workbench/surface.h"
+#include "workbench/coordinate_system.h"
+#include "workbench/mapping.h"
 #include "workbench/ui/paint_box.h"
 #include "workbench/ui/program_run.h"
 
@@ -96,18 +97,18 @@ void set_parameters(kx::ExperimentState& e) {
 struct Surface {
     kx::WorkbenchState state;
     Surface() {
-        kx::init_workbench_state(state);
+        kx::init_workbench_state(kx::kxexp_program(), state);
         state.plot.surface.emplace(screen.width() - 24, screen.height() - 133);
         kx::koordinaten_zeichnen(state);
-        kx::prepare_sampling(state.experiment, state.view);
-        set_parameters(state.experiment);
+        kx::prepare_sampling(kxexp_state(state).experiment, state.view);
+        set_parameters(kxexp_state(state).experiment);
         kx::replace_temporary_curve(state);
     }
 };
 
 void curve_step(benchmark::State& bench) {
     Surface s;
-    kx::ExperimentState& e = s.state.experiment;
+    kx::ExperimentState& e = kxexp_state(s.state).experiment;
     int step = 0;
     long allocations = 0;
     for (auto _ : bench) {
@@ -156,7 +157,7 @@ struct BareCurve {
 void curve_reference(benchmark::State& bench) {
     Surface s;
     BareCurve curve{std::as_const(*s.state.plot.surface).image().copy(), s.state.plot,
-                    s.state.experiment, static_cast<long double>(s.state.view.xmin)};
+                    kxexp_state(s.state).experiment, static_cast<long double>(s.state.view.xmin)};
     curve.sample(1);
     int step = 0;
     for (auto _ : bench)
@@ -176,7 +177,7 @@ struct Program {
         context.config_dir = dir.path() + "/config";
         QDir().mkpath(context.program_dir);
         running = std::make_unique<kx::RunningProgram>(kx::kxexp_program(), context);
-        kx::TForm1& plot = running->plot_window();
+        kx::PlotWindow& plot = running->plot_window();
         plot.show();
         if (maximised)
             plot.setGeometry(maximised_window);
@@ -184,7 +185,9 @@ struct Program {
         window().ok_knopfClick();
         QCoreApplication::processEvents();
     }
-    kx::TForm7& window() { return *qobject_cast<kx::TForm7*>(running->window("TForm7")); }
+    kx::ExpExperimentWindow& window() {
+        return *qobject_cast<kx::ExpExperimentWindow*>(running->window("TForm7"));
+    }
     kx::PaintBox& box() { return *running->plot_window().paint_box1(); }
     // Slider c between 100 and 199.
     void slider_step(int step) { window().slider(3)->setValue(100 + step % 100); }

@@ -3,7 +3,8 @@
 // printer, saved as a PDF page and as a PNG file. Each holds the window while
 // it runs; a print job's later way through the print system does not.
 
-#include "workbench/axes.h"
+#include "apps/kxexp/kxexp_program.h"
+#include "workbench/coordinate_system.h"
 #include "workbench/ui/picture_output.h"
 
 #include <QApplication>
@@ -19,7 +20,7 @@ constexpr int surface_height = 1080 - 133;
 // The coordinate system with its grid lines, as a user sees it first.
 QImage standard_picture() {
     kx::WorkbenchState state;
-    kx::init_workbench_state(state);
+    kx::init_workbench_state(kx::kxexp_program(), state);
     state.grid_style = 1;
     state.plot.surface.emplace(surface_width, surface_height);
     kx::koordinaten_zeichnen(state);

@@ -3,8 +3,8 @@
 // up in the code page), and the same line cut to the characters that the
 // evaluator reads, as kxcalc converts it.
 
+#include "base/windows1252.h"
 #include "calc/evaluator.h"
-#include "calc/windows1252.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,8 +1,8 @@
 #include "calc/calculator.h"
 
+#include "base/number_text.h"
 #include "calc/evaluator.h"
-#include "calc/number_text.h"
-#include "workbench/number_text.h"
+#include "calc/result_text.h"
 
 #include <cmath>
 

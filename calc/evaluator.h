@@ -14,15 +14,17 @@
 namespace kx {
 
 // Codes of parse_expression.
-namespace parse_code {
-inline constexpr int missing_close_bracket = 0; // "(" without ")"
-inline constexpr int missing_open_bracket = 1;  // function name not followed by "("
-inline constexpr int bad_number = 2;            // the decimal conversion rejects the number
-inline constexpr int unexpected_end = 3;        // the text ends where an operand is expected
-inline constexpr int unexpected_character = 4;  // where an operand is expected, or left over
-} // namespace parse_code
+enum class ParseCode {
+    None = -1,               // the term parsed
+    MissingCloseBracket = 0, // "(" without ")"
+    MissingOpenBracket = 1,  // function name not followed by "("
+    BadNumber = 2,           // the decimal conversion rejects the number
+    UnexpectedEnd = 3,       // the text ends where an operand is expected
+    UnexpectedCharacter = 4, // where an operand is expected, or left over
+};
 
-// Codes that evaluate_tree adds to the error sum.
+// Codes that evaluate_tree adds to the error sum; plain numbers, as the sum
+// of several is what the evaluation reports.
 namespace fault_code {
 inline constexpr int division = 5; // division, cotangent
 inline constexpr int tangent_pole = 7;
@@ -35,7 +37,7 @@ inline constexpr int function = 12;   // power, factorial, EXP, hyperbolic funct
 struct ParseResult {
     ExprTree tree;           // empty on failure
     int error_position = -1; // 1-based index in the prepared text where the scan stopped
-    int error_code = -1;     // a parse_code on failure
+    ParseCode error_code = ParseCode::None;
 };
 
 struct Evaluation {

@@ -1,9 +1,9 @@
+#include "base/number_text.h"
 #include "calc/characters.h"
 #include "calc/constants.h"
 #include "calc/dialect_rules.h"
 #include "calc/evaluator.h"
 #include "calc/scanner.h"
-#include "workbench/number_text.h"
 
 namespace kx {
 
@@ -57,7 +57,7 @@ class Parser {
     ParseResult parse(Dialect dialect) {
         NodePtr root = expression();
         if (!failed() && !scanner_.past_end())
-            fail(parse_code::unexpected_character);
+            fail(ParseCode::UnexpectedCharacter);
         ParseResult result;
         if (failed()) {
             result.error_code = code_;
@@ -70,10 +70,10 @@ class Parser {
     }
 
   private:
-    bool failed() const { return code_ >= 0; }
+    bool failed() const { return code_ != ParseCode::None; }
 
-    void fail(int code) { fail_at(code, scanner_.position()); }
-    void fail_at(int code, int position) {
+    void fail(ParseCode code) { fail_at(code, scanner_.position()); }
+    void fail_at(ParseCode code, int position) {
         if (!failed()) {
             code_ = code;
             position_ = position;
@@ -129,7 +129,7 @@ class Parser {
         if (const Keyword* keyword = keyword_here()) {
             scanner_.skip(keyword->name.size());
             if (scanner_.current() != '(') {
-                fail(parse_code::missing_open_bracket);
+                fail(ParseCode::MissingOpenBracket);
                 return nullptr;
             }
             scanner_.advance();
@@ -149,7 +149,7 @@ class Parser {
         }
         if (is_digit(scanner_.current()) || scanner_.current() == '.')
             return number();
-        fail(scanner_.past_end() ? parse_code::unexpected_end : parse_code::unexpected_character);
+        fail(scanner_.past_end() ? ParseCode::UnexpectedEnd : ParseCode::UnexpectedCharacter);
         return nullptr;
     }
 
@@ -159,7 +159,7 @@ class Parser {
         if (failed())
             return nullptr;
         if (scanner_.current() != ')') {
-            fail(parse_code::missing_close_bracket);
+            fail(ParseCode::MissingCloseBracket);
             return nullptr;
         }
         scanner_.advance();
@@ -181,7 +181,7 @@ class Parser {
         const std::size_t length = number_length(rest);
         const std::optional<long double> value = to_number(rest.substr(0, length));
         if (!value) {
-            fail_at(parse_code::bad_number, scanner_.position() + static_cast<int>(length));
+            fail_at(ParseCode::BadNumber, scanner_.position() + static_cast<int>(length));
             return nullptr;
         }
         scanner_.skip(length);
@@ -190,7 +190,7 @@ class Parser {
 
     Scanner scanner_;
     const DialectRules& rules_;
-    int code_ = -1;
+    ParseCode code_ = ParseCode::None;
     int position_ = -1;
 };
 

@@ -2,7 +2,8 @@ include(GNUInstallDirs)
 
 # The exponential program keeps its view in 80-bit extended reals, the parabola
 # programs in doubles. Every library whose sources use kx::Real is therefore
-# built twice from the same sources: NAME_ext and NAME_dbl.
+# built twice from the same sources: NAME_ext and NAME_dbl, whose names lie
+# in the inline namespaces kx::real_ext and kx::real_dbl.
 set(KX_REAL_VARIANTS ext dbl)
 set(KX_REAL_TYPE_ext "long double")
 set(KX_REAL_TYPE_dbl "double")
@@ -14,7 +15,8 @@ function(kx_real_library name)
   foreach(variant IN LISTS KX_REAL_VARIANTS)
     set(target ${name}_${variant})
     add_library(${target} STATIC ${ARG_SOURCES})
-    target_compile_definitions(${target} PUBLIC "KX_REAL=${KX_REAL_TYPE_${variant}}")
+    target_compile_definitions(${target} PUBLIC "KX_REAL=${KX_REAL_TYPE_${variant}}"
+                                                "KX_REAL_NAMESPACE=real_${variant}")
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${target} PUBLIC ${ARG_PUBLIC_LIBS})
     foreach(lib IN LISTS ARG_REAL_LIBS)

@@ -3,6 +3,7 @@
 // the range or not.
 
 namespace kx {
+inline namespace KX_REAL_NAMESPACE {
 
 struct AcceptedRange {
     long double low = 0;
@@ -23,4 +24,5 @@ struct AcceptedRange {
     }
 };
 
+} // namespace KX_REAL_NAMESPACE
 } // namespace kx

@@ -1,6 +1,6 @@
 #include "workbench/cp1252.h"
 
-#include "workbench/cp1252_table.h"
+#include "base/cp1252_table.h"
 
 #include <QList>
 

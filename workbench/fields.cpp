@@ -1,8 +1,9 @@
 #include "workbench/fields.h"
 
-#include "workbench/number_text.h"
+#include "base/number_text.h"
 
 namespace kx {
+inline namespace KX_REAL_NAMESPACE {
 
 namespace {
 
@@ -53,4 +54,5 @@ FieldCheck check_field(const FieldRule& rule, const std::string& text) {
     return check;
 }
 
+} // namespace KX_REAL_NAMESPACE
 } // namespace kx

@@ -1,12 +1,13 @@
 #include "workbench/grid.h"
 
+#include "workbench/mapping.h"
 #include "workbench/palette.h"
-#include "workbench/surface.h"
 
 #include <cmath>
 #include <vector>
 
 namespace kx {
+inline namespace KX_REAL_NAMESPACE {
 
 namespace {
 
@@ -176,4 +177,5 @@ void raster_zeichnen(WorkbenchState& state, Real sx, Real sy) {
     }
 }
 
+} // namespace KX_REAL_NAMESPACE
 } // namespace kx

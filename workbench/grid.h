@@ -4,6 +4,7 @@
 #include "workbench/state.h"
 
 namespace kx {
+inline namespace KX_REAL_NAMESPACE {
 
 // Whether the scale maps world values to pixels at all: a view of zero width
 // or height has no finite scale, and such a scale leaves the origin far out.
@@ -15,4 +16,5 @@ bool scale_is_drawable(const PlotSurface& plot);
 // dots turns grid_colour gray for the rest of the run.
 void raster_zeichnen(WorkbenchState& state, Real sx, Real sy);
 
+} // namespace KX_REAL_NAMESPACE
 } // namespace kx

@@ -5,6 +5,7 @@
 #include <QSysInfo>
 
 namespace kx {
+inline namespace KX_REAL_NAMESPACE {
 
 void detect_windows_version(WorkbenchState& state) {
     const QString text =
@@ -14,4 +15,5 @@ void detect_windows_version(WorkbenchState& state) {
     state.nt_family = true;
 }
 
+} // namespace KX_REAL_NAMESPACE
 } // namespace kx

@@ -1,6 +1,7 @@
 #include "workbench/palette.h"
 
 namespace kx {
+inline namespace KX_REAL_NAMESPACE {
 
 namespace {
 constexpr std::array<QRgb, palette_size> palette_rgb = {
@@ -52,4 +53,5 @@ BrushStyle brush_style_for(int hatch_style) {
     }
 }
 
+} // namespace KX_REAL_NAMESPACE
 } // namespace kx

@@ -4,6 +4,7 @@
 #include <array>
 
 namespace kx {
+inline namespace KX_REAL_NAMESPACE {
 
 // Drawing colours by index 1..15; index 0 is unused.
 inline constexpr int palette_size = 15;
@@ -13,4 +14,5 @@ QRgb palette16(int index);
 PenStyle pen_style_for(int line_style);
 BrushStyle brush_style_for(int hatch_style);
 
+} // namespace KX_REAL_NAMESPACE
 } // namespace kx

@@ -1,49 +1,54 @@
 #pragma once
 // What tells the three programs apart, as data that the workbench reads.
 
+#include "workbench/roles.h"
+#include "workbench/window_spec.h"
+
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <vector>
 
+class QWidget;
+
 namespace kx {
+class PlotHost;
+class ToolWindow;
+inline namespace KX_REAL_NAMESPACE {
 
 struct SettingsLayout;
-struct WindowDefinition;
 struct WorkbenchState;
-class TForm1;
-class ToolWindow;
+struct ProgramDescription;
+class Tool;
+
+// What a window's factory gets: its entry, the program, the state, the plot
+// window as the host to call and as the parent.
+struct WindowContext {
+    const WindowSpec& definition;
+    const ProgramDescription& program;
+    WorkbenchState& state;
+    PlotHost& host;
+    QWidget* parent;
+};
 
 // Creates a window with content of its own; windows without one are plain
 // tool windows.
-using WindowFactory = ToolWindow* (*)(const WindowDefinition& definition, WorkbenchState& state,
-                                      TForm1& plot_window);
+using WindowFactory = ToolWindow* (*)(const WindowContext& context);
 
 enum class RealPrecision { Extended, Double };
 
-// One coordinate of a window's place relative to the plot window:
-// centred: (plot extent - size) div 2 + plot origin + offset, else plot origin + offset.
-struct Placement {
-    bool centred = false;
-    int offset = 0;
-};
-
-struct WindowDefinition {
-    QString class_name; // "TForm2"
-    QString caption;
-    int width = 0; // client size
-    int height = 0;
-    Placement left;
-    Placement top;
+struct WindowDefinition : WindowSpec {
     WindowFactory make = nullptr;
 };
 
 struct ToolButtonDefinition {
-    QString name; // "knopf05"
+    ToolRole role;
+    QString name; // the button's objectName, such as knopf05
     int left = 0;
     int width = 26;
     QString hint;
     QString caption;          // empty for picture-only buttons
-    QString icon;             // resource name under :/icons/
+    QString icon;             // picture name of tool_icon()
     bool grouped = false;     // member of the exclusive tool group
     bool raised_by_k = false; // drawn non-flat with the /K switch
 };
@@ -59,6 +64,8 @@ struct ProgramDescription {
     int plot_height = 578;
 
     std::vector<ToolButtonDefinition> tool_buttons;
+    // One per drawing mode the program has.
+    std::vector<const Tool*> tools;
     std::vector<int> tool_separators; // left edges of the 2-pixel separators
 
     int surface_height_offset = 133; // surface = screen - (24, offset)
@@ -69,7 +76,20 @@ struct ProgramDescription {
     QString quit_line2;
 
     QString settings_file_name; // "KXEXP.INI"
+    // The settings lines with their defaults, and the values of the fields
+    // the file does not keep, set at every start.
     const SettingsLayout* settings = nullptr;
+    void (*set_start_values)(WorkbenchState& state) = nullptr;
 };
 
+// The record's entry of a role, nullptr when the program has none.
+const WindowDefinition* find_window(const ProgramDescription& program, WindowId id);
+const ToolButtonDefinition* find_tool_button(const ProgramDescription& program, ToolRole role);
+
+// Asking for a role the program lacks is a programming error: these throw
+// std::logic_error naming the role.
+[[noreturn]] void missing_role(WindowId id);
+[[noreturn]] void missing_role(ToolRole role);
+
+} // namespace KX_REAL_NAMESPACE
 } // namespace kx

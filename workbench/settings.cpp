@@ -1,8 +1,8 @@
 #include "workbench/settings.h"
 
-#include "workbench/number_text.h"
+#include "base/number_text.h"
+#include "workbench/line_reader.h"
 #include "workbench/settings_file.h"
-#include "workbench/settings_lines.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,6 +11,7 @@
 #include <algorithm>
 
 namespace kx {
+inline namespace KX_REAL_NAMESPACE {
 
 namespace {
 
@@ -30,25 +31,25 @@ void read_line(const FreeTextLine& row, std::string_view text, WorkbenchState& s
 void read_line(const FixedPointLine& row, std::string_view text, WorkbenchState& state) {
     const std::optional<long double> value = to_number(first_chars(text, row.chars_read));
     const bool accepted = value && row.accepted.contains(*value);
-    row.field(state) = static_cast<Real>(accepted ? *value : row.fallback);
+    row.field(state) = static_cast<Real>(accepted ? *value : row.default_value);
 }
 
 void read_line(const WholeNumberLine& row, std::string_view text, WorkbenchState& state) {
     const std::optional<long> value = to_whole_number(first_chars(text, row.chars_read));
     const bool accepted = value && row.accepted.contains(static_cast<long double>(*value));
-    row.field(state) = accepted ? static_cast<int>(*value) : row.fallback;
+    row.field(state) = accepted ? static_cast<int>(*value) : row.default_value;
 }
 
 void read_line(const OnOffLine& row, std::string_view text, WorkbenchState& state) {
     const std::string_view word = first_chars(text, row.chars_read);
-    row.field(state) = word == on_text ? true : word == off_text ? false : row.fallback;
+    row.field(state) = word == on_text ? true : word == off_text ? false : row.default_value;
 }
 
 void read_line(const FieldTextLine& row, std::string_view text, WorkbenchState& state) {
     const std::string_view kept = first_chars(text, row.chars_read);
     const std::optional<long double> value = to_number(kept);
     const bool accepted = value && row.accepted.contains(*value);
-    row.field(state) = accepted ? kept : row.fallback;
+    row.field(state) = accepted ? kept : row.default_value;
 }
 
 std::string written_line(const FreeTextLine& row, const WorkbenchState& state) {
@@ -109,7 +110,7 @@ std::optional<std::vector<std::string>> file_lines(const SettingsLayout& layout,
 } // namespace
 
 bool read_settings(const SettingsLayout& layout, WorkbenchState& state, const QString& path) {
-    load_defaults(state);
+    load_defaults(layout, state);
     const std::optional<std::vector<std::string>> lines = file_lines(layout, path);
     const bool accepted = lines && has_accepted_tag(layout, *lines);
     if (accepted) {
@@ -157,4 +158,5 @@ bool write_settings(const SettingsLayout& layout, const WorkbenchState& state,
     return file.commit();
 }
 
+} // namespace KX_REAL_NAMESPACE
 } // namespace kx

@@ -8,9 +8,10 @@
 #include <QString>
 
 namespace kx {
+inline namespace KX_REAL_NAMESPACE {
 
 // Loads the defaults, then takes every line the layout accepts; a bad line
-// keeps its fallback, a missing line reads as empty. Returns false, with the
+// keeps its default, a missing line reads as empty. Returns false, with the
 // defaults kept, when the file cannot be read, is not a regular file (or a
 // link to one), its lines do not end within its first MiB, or line 1 is not
 // an accepted tag; the caller beeps. The next curve takes the graph colour
@@ -25,4 +26,5 @@ bool read_settings(const SettingsLayout& layout, WorkbenchState& state, const QS
 // old file stays as it was and false is returned.
 bool write_settings(const SettingsLayout& layout, const WorkbenchState& state, const QString& path);
 
+} // namespace KX_REAL_NAMESPACE
 } // namespace kx

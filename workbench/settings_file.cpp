@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 namespace kx {
+inline namespace KX_REAL_NAMESPACE {
 
 namespace {
 
@@ -120,4 +121,5 @@ void remove_write_leftovers(const QString& path, std::string_view tag) {
     }
 }
 
+} // namespace KX_REAL_NAMESPACE
 } // namespace kx

@@ -10,6 +10,7 @@
 class QFile;
 
 namespace kx {
+inline namespace KX_REAL_NAMESPACE {
 
 // Opens the file for reading only when it is a regular file or a link to one;
 // a FIFO, a device or a directory is not opened, and nothing waits for a
@@ -52,4 +53,5 @@ bool sync_to_disk(int file);
 // (the temporary name of QSaveFile) whose first line is `tag`.
 void remove_write_leftovers(const QString& path, std::string_view tag);
 
+} // namespace KX_REAL_NAMESPACE
 } // namespace kx

@@ -1,11 +1,13 @@
 #pragma once
 // The lines of a settings file as one table that both the reader and the
 // writer follow: per line the state field, how many characters the reader
-// takes, what it accepts and what it falls back on.
+// takes, what it accepts and its default: the program starts with it and a
+// line that is missing or not accepted falls back on it.
 
 #include "workbench/accepted_range.h"
 #include "workbench/state.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -13,6 +15,7 @@
 #include <vector>
 
 namespace kx {
+inline namespace KX_REAL_NAMESPACE {
 
 // Where a line's value lives in the state, made from one generic lambda such
 // as [](auto& s) { return &s.view.xmin; } that serves both the reader
@@ -42,7 +45,7 @@ struct FixedPointLine {
     StateField<Real> field;
     int chars_read;
     AcceptedRange accepted;
-    long double fallback;
+    long double default_value;
 };
 
 // A whole number written in plain decimal.
@@ -50,14 +53,14 @@ struct WholeNumberLine {
     StateField<int> field;
     int chars_read;
     AcceptedRange accepted;
-    int fallback;
+    int default_value;
 };
 
 // "EIN" for true, "AUS" for false, compared case-sensitively.
 struct OnOffLine {
     StateField<bool> field;
     int chars_read;
-    bool fallback;
+    bool default_value;
 };
 
 // The saved text of an entry field: accepted when its first chars_read
@@ -66,7 +69,7 @@ struct FieldTextLine {
     StateField<Text> field;
     int chars_read;
     AcceptedRange accepted;
-    std::string_view fallback;
+    std::string_view default_value;
 };
 
 struct SettingsLine {
@@ -80,6 +83,10 @@ struct SettingsLayout {
     int tag_chars_read = 80;
     int line_count = 0;
     std::vector<SettingsLine> lines; // lines 2 .. line_count, in order
+    // The program's own part of the state, which some of its lines reach;
+    // load_defaults makes it where the state has none yet.
+    std::unique_ptr<ProgramState> (*make_program_state)() = nullptr;
 };
 
+} // namespace KX_REAL_NAMESPACE
 } // namespace kx

@@ -4,6 +4,7 @@
 #include <QStandardPaths>
 
 namespace kx {
+inline namespace KX_REAL_NAMESPACE {
 
 namespace {
 
@@ -26,4 +27,5 @@ QString user_settings_dir() {
                    QStringLiteral("kalix"));
 }
 
+} // namespace KX_REAL_NAMESPACE
 } // namespace kx

@@ -6,6 +6,7 @@
 #include <QString>
 
 namespace kx {
+inline namespace KX_REAL_NAMESPACE {
 
 struct SettingsPlace {
     QString program_dir; // without a trailing separator; empty for the root
@@ -28,4 +29,5 @@ SettingsPaths settings_paths(const SettingsPlace& place);
 // The user's configuration directory for the programs: <generic config>/kalix.
 QString user_settings_dir();
 
+} // namespace KX_REAL_NAMESPACE
 } // namespace kx

@@ -1,125 +1,105 @@
 #pragma once
 // The one record of run-time state and settings of a running program. Every
-// routine of the workbench takes it by reference; the windows reach the
-// program's instance through workbench_state().
+// routine of the workbench takes it by reference; the windows get the
+// program's instance when they are created. The values a program starts with
+// are its settings table's defaults and its list of start values
+// (init_workbench_state), not the initialisers here.
 
-#include "platform/canvas.h"
+#include "workbench/draw_mode.h"
+#include "workbench/plot_surface.h"
 #include "workbench/real.h"
 
 #include <QPoint>
 #include <QString>
-#include <array>
+#include <memory>
 #include <optional>
 #include <string>
 
 namespace kx {
+inline namespace KX_REAL_NAMESPACE {
 
 // Texts of the state are bytes in Windows-1252, as the settings file holds them.
 using Text = std::string;
 
 struct ViewRange {
-    Real xmin = -8.2L;
-    Real xmax = 8.2L;
-    Real ymin = -5;
-    Real ymax = 5;
-    Real grid_step_x = 1;
-    Real grid_step_y = 1;
+    Real xmin = 0;
+    Real xmax = 0;
+    Real ymin = 0;
+    Real ymax = 0;
+    Real grid_step_x = 0;
+    Real grid_step_y = 0;
 };
 
-// The exclusive drawing modes; at most one is on.
-struct DrawMode {
-    bool point = false;
-    bool line = false;
-    bool label = false;
-    bool eraser = false;
-    bool hatch = false;
-    bool dynamic_point = false;
-    bool axis_parallel = false;
+// The part of the state that only one program has (its experiment); the
+// program defines it and the settings table reaches it.
+struct ProgramState {
+    virtual ~ProgramState() = default;
+    virtual std::unique_ptr<ProgramState> clone() const = 0;
 };
 
-// The off-screen picture and its mapping to the world window.
-struct PlotSurface {
-    std::optional<Canvas> surface; // created once at start-up
-    Real ppu_x = 1;                // pixels per world unit
-    Real ppu_y = 1;
-    int origin_x = 0; // surface column and row of the world point (0, 0)
-    int origin_y = 0;
-    int scroll_x = 0; // surface pixel shown at the top-left of the plot box
-    int scroll_y = 0;
-};
+// Owns a program's part and copies it with the state, as the state is a value.
+class OwnProgramState {
+  public:
+    OwnProgramState() = default;
+    OwnProgramState(std::unique_ptr<ProgramState> part) : part_(std::move(part)) {}
+    OwnProgramState(const OwnProgramState& other)
+        : part_(other.part_ ? other.part_->clone() : nullptr) {}
+    OwnProgramState(OwnProgramState&&) = default;
+    OwnProgramState& operator=(const OwnProgramState& other) {
+        if (this != &other)
+            part_ = other.part_ ? other.part_->clone() : nullptr;
+        return *this;
+    }
+    OwnProgramState& operator=(OwnProgramState&&) = default;
 
-inline constexpr int sample_count = 420;
+    ProgramState* get() const { return part_.get(); }
 
-// The experiment window's run-time part.
-struct ExperimentState {
-    bool running = false;
-    bool curve_shown = false;
-    bool marker_shown = false;
-    bool exact_values = true;
-    Real k = 1, a = 1, b = 1, c = 1;
-    Real x0 = 0, step = 0;
-    std::array<Real, sample_count> sample_x{};
-    std::array<Real, sample_count> sample_y{};
-    Real sample_step = 0;
-    Real clip_low = 0, clip_high = 0;
-    QRgb drawn_curve_colour = 0;
-    int drawn_curve_width = 1;
-    Real marker_x = 0, marker_y = 0;           // (x0, f(x0)) after the last redraw
-    Real prev_marker_x = 0, prev_marker_y = 0; // where the last redraw put the marker
+  private:
+    std::unique_ptr<ProgramState> part_;
 };
 
 struct WorkbenchState {
     ViewRange view;
 
-    int scale_mode = 3;  // 1 no ticks, 2 one tick per half-axis, 3 ticks along the axes
-    int number_size = 2; // tick number font 1..3
-    bool grid_on = true;
-    int grid_style = 5; // 1 solid, 2 dashed, 3 dotted lines, 4 plus marks, 5 dots
-    QRgb grid_colour = qRgb(192, 192, 192);
+    int scale_mode = 0;  // 1 no ticks, 2 one tick per half-axis, 3 ticks along the axes
+    int number_size = 0; // tick number font 1..3
+    bool grid_on = false;
+    int grid_style = 0; // 1 solid, 2 dashed, 3 dotted lines, 4 plus marks, 5 dots
+    QRgb grid_colour = 0;
 
-    int graph_colour_index = 4;
-    int graph_width = 1;
-    int curve_colour_index = 4;
-    QRgb curve_colour = qRgb(128, 128, 0);
-    bool auto_colour = true;
-    int line_colour_index = 7;
-    int line_width = 1;
-    int line_style = 1;
-    int hatch_colour_index = 12;
-    int hatch_style = 2;
-    int point_shape = 4;
+    int graph_colour_index = 0;
+    int graph_width = 0;
+    int curve_colour_index = 0;
+    QRgb curve_colour = 0;
+    bool auto_colour = false;
+    int line_colour_index = 0;
+    int line_width = 0;
+    int line_style = 0;
+    int hatch_colour_index = 0;
+    int hatch_style = 0;
+    int point_shape = 0;
     bool show_point_coords = false;
     bool show_guide_lines = false;
-    QString coord_font_name = QStringLiteral("Arial");
-    int coord_font_size = 8;
+    QString coord_font_name;
+    int coord_font_size = 0;
 
     bool angle_in_radians = false;
-    Text calc_memory = "0.0";
-    Text calc_term = "sin(180)";
+    Text calc_memory;
+    Text calc_term;
 
-    // Last texts of the input fields, at most 10 characters each.
-    Text k_text = "1.0";
-    Text a_text = "1.0";
-    Text b_text = "1.0";
-    Text c_text = "1.0";
-    std::array<Text, 6> spare_texts{"1.0", "1.0", "1.0", "1.0", "1.0", "1.0"};
-    Text xy_text_x = "1.0";
-    Text xy_text_y = "1.0";
-    Text x0_text = "1.0";
-    Text step_text = "0.0";
-    Text parallel_text = "1.0";
+    // Last texts of the xy-point dialog's fields, at most 10 characters each.
+    Text xy_text_x;
+    Text xy_text_y;
 
     // Lines 2 and 3 of the settings file, kept and written back unchanged.
     Text free_text_1;
     Text free_text_2;
 
-    bool x0_mode = true;
     bool dragging = false;
     bool near_line = false;
     bool parallel_shown = false;
-    ExperimentState experiment;
 
-    DrawMode mode;
+    DrawMode mode = DrawMode::None;
     bool exit_allowed = true;
     int move_count = 0;
     bool erasing = false;
@@ -133,14 +113,22 @@ struct WorkbenchState {
     bool nt_family = true;
 
     PlotSurface plot;
-    std::optional<Canvas> box_patch; // 91 x 21, behind the experiment's value box
+
+    OwnProgramState program_state; // of the running program
 };
 
-// Every field to its value at process start.
-void init_workbench_state(WorkbenchState& state);
-// Every saved field to its default; the settings reader starts with it.
-void load_defaults(WorkbenchState& state);
+struct ProgramDescription;
+struct SettingsLayout;
+
+// Every field to its value at process start: the defaults of the program's
+// settings table, then its start values.
+void init_workbench_state(const ProgramDescription& program, WorkbenchState& state);
+// Every saved field to its default in the settings table, the program's own
+// part of the state made first where there is none; the settings reader
+// starts with it.
+void load_defaults(const SettingsLayout& layout, WorkbenchState& state);
 // The next curve takes the configured graph colour again.
 void reset_curve_colour(WorkbenchState& state);
 
+} // namespace KX_REAL_NAMESPACE
 } // namespace kx

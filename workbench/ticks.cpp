@@ -1,11 +1,12 @@
 #include "workbench/ticks.h"
 
-#include "workbench/number_text.h"
+#include "base/number_text.h"
 
 #include <array>
 #include <cmath>
 
 namespace kx {
+inline namespace KX_REAL_NAMESPACE {
 
 namespace {
 
@@ -107,4 +108,5 @@ NumberFont number_font(int number_size) {
     }
 }
 
+} // namespace KX_REAL_NAMESPACE
 } // namespace kx

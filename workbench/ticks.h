@@ -10,6 +10,7 @@
 #include <vector>
 
 namespace kx {
+inline namespace KX_REAL_NAMESPACE {
 
 // Distance of the ticks in world units and decimals of their numbers.
 struct TickSpacing {
@@ -50,4 +51,5 @@ struct NumberFont {
 };
 NumberFont number_font(int number_size);
 
+} // namespace KX_REAL_NAMESPACE
 } // namespace kx

@@ -1,6 +1,7 @@
 #include "workbench/window_layout.h"
 
 namespace kx {
+inline namespace KX_REAL_NAMESPACE {
 
 PlotControlsLayout plot_controls_layout(int width, int height, int punkt_pos_width) {
     PlotControlsLayout l;
@@ -16,19 +17,6 @@ PlotControlsLayout plot_controls_layout(int width, int height, int punkt_pos_wid
     return l;
 }
 
-namespace {
-// Integer division truncating toward zero, as C++ does.
-int place(const Placement& p, int plot_origin, int plot_extent, int size) {
-    return p.centred ? (plot_extent - size) / 2 + plot_origin + p.offset : plot_origin + p.offset;
-}
-} // namespace
-
-QRect window_position(const WindowDefinition& definition, const QRect& plot_frame) {
-    return QRect(place(definition.left, plot_frame.left(), plot_frame.width(), definition.width),
-                 place(definition.top, plot_frame.top(), plot_frame.height(), definition.height),
-                 definition.width, definition.height);
-}
-
 QRect initial_plot_frame(const ProgramDescription& program, QSize screen) {
     return QRect((screen.width() - program.plot_width) / 2,
                  (screen.height() - program.plot_height) / 2, program.plot_width,
@@ -39,4 +27,5 @@ QSize surface_size(const ProgramDescription& program, QSize screen) {
     return QSize(screen.width() - 24, screen.height() - program.surface_height_offset);
 }
 
+} // namespace KX_REAL_NAMESPACE
 } // namespace kx

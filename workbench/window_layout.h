@@ -2,10 +2,12 @@
 // Where the plot window's controls and the other windows go; plain geometry.
 
 #include "workbench/program.h"
+#include "workbench/window_spec.h"
 
 #include <QRect>
 
 namespace kx {
+inline namespace KX_REAL_NAMESPACE {
 
 struct PlotControlsLayout {
     QRect paint_box;
@@ -31,14 +33,11 @@ inline constexpr int paint_box_top = 38;
 // width the position panel has before the call (121 at first, 124 after).
 PlotControlsLayout plot_controls_layout(int width, int height, int punkt_pos_width);
 
-// The frame of a window placed relative to the plot window's outer frame.
-// The size is the window's client size.
-QRect window_position(const WindowDefinition& definition, const QRect& plot_frame);
-
 // The plot window's outer frame at start: centred on the screen.
 QRect initial_plot_frame(const ProgramDescription& program, QSize screen);
 
 // Surface size for a screen.
 QSize surface_size(const ProgramDescription& program, QSize screen);
 
+} // namespace KX_REAL_NAMESPACE
 } // namespace kx

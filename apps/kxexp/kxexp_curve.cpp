@@ -1,8 +1,8 @@
 #include "apps/kxexp/kxexp_curve.h"
 
-#include "workbench/number_text.h"
+#include "base/number_text.h"
+#include "workbench/mapping.h"
 #include "workbench/palette.h"
-#include "workbench/surface.h"
 
 #include <cmath>
 #include <limits>
@@ -135,7 +135,7 @@ void draw_curve_segments(Canvas& canvas, const PlotSurface& plot, const Experime
 }
 
 void erase_temporary_curve(WorkbenchState& state) {
-    ExperimentState& e = state.experiment;
+    ExperimentState& e = kxexp_state(state).experiment;
     if (!e.curve_shown || !state.plot.surface)
         return;
     draw_curve_segments(*state.plot.surface, state.plot, e,
@@ -144,7 +144,7 @@ void erase_temporary_curve(WorkbenchState& state) {
 }
 
 void replace_temporary_curve(WorkbenchState& state) {
-    ExperimentState& e = state.experiment;
+    ExperimentState& e = kxexp_state(state).experiment;
     if (!state.plot.surface)
         return;
     erase_temporary_curve(state);
@@ -157,7 +157,7 @@ void replace_temporary_curve(WorkbenchState& state) {
 }
 
 void fix_curve(WorkbenchState& state) {
-    ExperimentState& e = state.experiment;
+    ExperimentState& e = kxexp_state(state).experiment;
     if (!e.curve_shown || !state.plot.surface)
         return;
     draw_curve_segments(*state.plot.surface, state.plot, e,

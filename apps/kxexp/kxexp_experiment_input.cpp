@@ -3,9 +3,11 @@
 
 #include "apps/kxexp/kxexp_curve.h"
 #include "apps/kxexp/kxexp_experiment_window.h"
+#include "apps/kxexp/kxexp_field_rules.h"
+#include "base/number_text.h"
 #include "workbench/cp1252.h"
-#include "workbench/number_text.h"
-#include "workbench/ui/plot_window.h"
+#include "workbench/plot_host.h"
+#include "workbench/program.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -33,32 +35,32 @@ bool field_exit(const QFocusEvent* event) {
 
 } // namespace
 
-void TForm7::slider_change(int row) {
+void ExpExperimentWindow::slider_change(int row) {
     if (state_.line_in_progress)
         return;
     const ParameterRow& p = parameter_rows()[row];
-    Real& value = state_.experiment.*p.value;
+    Real& value = own_state_.experiment.*p.value;
     value = slider_value(rows_[row].slider->value());
     rows_[row].edit->setText(from_cp1252(parameter_text(value)));
-    state_.*p.saved_text = saved_field_text(to_cp1252(rows_[row].edit->text()));
+    own_state_.*p.saved_text = saved_field_text(to_cp1252(rows_[row].edit->text()));
     graph_darstellen();
 }
 
 // The slider takes the checked value; only when its position changes does
 // its change handling rewrite the text and redraw. Otherwise the value keeps
 // its typed digits beyond the hundredths.
-void TForm7::pruefe_parameter(int row) {
+void ExpExperimentWindow::pruefe_parameter(int row) {
     const ParameterRow& p = parameter_rows()[row];
     QLineEdit* edit = rows_[row].edit;
     const FieldCheck check = check_field(*p.rule, to_cp1252(edit->text()));
     if (check.text != to_cp1252(edit->text()))
         edit->setText(from_cp1252(check.text));
-    Real& value = state_.experiment.*p.value;
+    Real& value = own_state_.experiment.*p.value;
     value = to_number(check.text).value_or(0);
     rows_[row].slider->setValue(slider_position(value));
 }
 
-void TForm7::pruefe_0(QLineEdit* field) {
+void ExpExperimentWindow::pruefe_0(QLineEdit* field) {
     const FieldRule* rule = rule_of(field);
     if (!rule)
         return;
@@ -67,7 +69,7 @@ void TForm7::pruefe_0(QLineEdit* field) {
         field->setText(from_cp1252(check.text));
 }
 
-const FieldRule* TForm7::rule_of(const QObject* control) const {
+const FieldRule* ExpExperimentWindow::rule_of(const QObject* control) const {
     for (int row = 0; row < parameter_count; ++row)
         if (control == rows_[row].edit)
             return parameter_rows()[row].rule;
@@ -78,22 +80,23 @@ const FieldRule* TForm7::rule_of(const QObject* control) const {
     return nullptr;
 }
 
-void TForm7::field_left(QLineEdit* field) {
-    constexpr std::array<void (TForm7::*)(), parameter_count> checks{
-        &TForm7::pruefe_1, &TForm7::pruefe_2, &TForm7::pruefe_3, &TForm7::pruefe_4};
+void ExpExperimentWindow::field_left(QLineEdit* field) {
+    constexpr std::array<void (ExpExperimentWindow::*)(), parameter_count> checks{
+        &ExpExperimentWindow::pruefe_1, &ExpExperimentWindow::pruefe_2,
+        &ExpExperimentWindow::pruefe_3, &ExpExperimentWindow::pruefe_4};
     for (int row = 0; row < parameter_count; ++row)
         if (field == rows_[row].edit)
             return (this->*checks[row])();
     pruefe_0(field);
 }
 
-void TForm7::preview_keys_and_wheel() {
+void ExpExperimentWindow::preview_keys_and_wheel() {
     for (QWidget* control : findChildren<QWidget*>())
         control->installEventFilter(this);
 }
 
 // The window sees every key before its controls, as it sees every wheel turn.
-bool TForm7::eventFilter(QObject* watched, QEvent* event) {
+bool ExpExperimentWindow::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::KeyPress: {
         auto* key = static_cast<QKeyEvent*>(event);
@@ -115,7 +118,7 @@ bool TForm7::eventFilter(QObject* watched, QEvent* event) {
     }
 }
 
-void TForm7::keyPressEvent(QKeyEvent* event) {
+void ExpExperimentWindow::keyPressEvent(QKeyEvent* event) {
     if (!key_down(event->key()))
         ExperimentWindow::keyPressEvent(event);
 }
@@ -123,7 +126,7 @@ void TForm7::keyPressEvent(QKeyEvent* event) {
 // Enter and cursor-down go to the next control, cursor-up to the previous
 // one (leaving an edit runs its check); Enter then starts the experiment.
 // Esc ends the plot window's current drawing action.
-bool TForm7::key_down(int key) {
+bool ExpExperimentWindow::key_down(int key) {
     switch (key) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -137,8 +140,8 @@ bool TForm7::key_down(int key) {
         focusPreviousChild();
         return true;
     case Qt::Key_Escape:
-        plot_.setEnabled(true);
-        plot_.ende();
+        host_.enable_plot_window();
+        host_.ende();
         return true;
     default:
         return false;
@@ -147,7 +150,7 @@ bool TForm7::key_down(int key) {
 
 // A typed character goes through the field's key filter, which may drop it
 // or turn a comma into a point.
-bool TForm7::filter_typed_key(QLineEdit* field, QKeyEvent* event) {
+bool ExpExperimentWindow::filter_typed_key(QLineEdit* field, QKeyEvent* event) {
     const FieldRule* rule = rule_of(field);
     if (!rule || control_character(event->text()))
         return false;
@@ -161,7 +164,7 @@ bool TForm7::filter_typed_key(QLineEdit* field, QKeyEvent* event) {
     return true;
 }
 
-void TForm7::wheelEvent(QWheelEvent* event) {
+void ExpExperimentWindow::wheelEvent(QWheelEvent* event) {
     const QPoint at = event->globalPosition().toPoint();
     wheel_.turn(*event, [this, at](bool down) { mouse_wheel(at, down); });
     event->accept();
@@ -170,13 +173,12 @@ void TForm7::wheelEvent(QWheelEvent* event) {
 // One notch moves the slider under the pointer by 5 hundredths, up to its
 // ends; away from the sliders the plot window comes to the front. A disabled
 // slider stays where it is: the experiment is stopped.
-void TForm7::mouse_wheel(QPoint global_position, bool down) {
+void ExpExperimentWindow::mouse_wheel(QPoint global_position, bool down) {
     if (state_.line_in_progress)
         return;
     const int row = slider_hit(global_position, wheel_margin);
     if (row < 0) {
-        plot_.raise();
-        plot_.activateWindow();
+        host_.bring_plot_window_to_front();
         return;
     }
     QScrollBar* slider = rows_[row].slider;
@@ -188,7 +190,7 @@ void TForm7::mouse_wheel(QPoint global_position, bool down) {
 
 // The first slider whose box, grown by `margin` rows above and below, holds
 // the point; right and bottom edge included. -1 for none.
-int TForm7::slider_hit(QPoint global_position, int margin) const {
+int ExpExperimentWindow::slider_hit(QPoint global_position, int margin) const {
     const QPoint at = mapFromGlobal(global_position);
     for (int row = 0; row < parameter_count; ++row) {
         const QRect box = rows_[row].slider->geometry();
@@ -199,7 +201,7 @@ int TForm7::slider_hit(QPoint global_position, int margin) const {
     return -1;
 }
 
-bool TForm7::slider_at(QPoint global_position) const {
+bool ExpExperimentWindow::slider_at(QPoint global_position) const {
     return slider_hit(global_position, 0) >= 0;
 }
 

@@ -1,7 +1,8 @@
 #include "apps/kxexp/kxexp_experiment_parameters.h"
+#include "apps/kxexp/kxexp_field_rules.h"
 
-#include "workbench/number_text.h"
-#include "workbench/surface.h"
+#include "base/number_text.h"
+#include "workbench/mapping.h"
 
 #include <cmath>
 
@@ -19,16 +20,16 @@ const std::array<ParameterRow, parameter_count>& parameter_rows() {
     static const std::array<ParameterRow, parameter_count> rows{{
         {"Label2", "k:", "Koeffizient a bei x^4 verändern", "ScrollBar1", -1000, 1000, 0, "spoti_1",
          "aktueller Wert des Koeffizienten a", &tform7_spoti_1, &ExperimentState::k,
-         &WorkbenchState::k_text, 0},
+         &KxexpState::k_text, 0},
         {"Label3", "a:", "Koeffizient b bei x^3 verändern", "ScrollBar2", 0, 1000, 10, "spoti_2",
          "aktueller Wert des Koeffizienten b", &tform7_spoti_2, &ExperimentState::a,
-         &WorkbenchState::a_text, 1},
+         &KxexpState::a_text, 1},
         {"Label4", "b:", "Koeffizient c bei x^2 verändern", "ScrollBar3", -1000, 1000, 10,
          "spoti_3", "aktueller Wert des Koeffizienten c", &tform7_spoti_3, &ExperimentState::b,
-         &WorkbenchState::b_text, 1},
+         &KxexpState::b_text, 1},
         {"Label8", "c:", "Koeffizient d bei x verändern", "ScrollBar4", -1000, 1000, 10, "spoti_4",
          "aktueller Wert des Koeffizienten d", &tform7_spoti_4, &ExperimentState::c,
-         &WorkbenchState::c_text, 1},
+         &KxexpState::c_text, 1},
     }};
     return rows;
 }

@@ -3,6 +3,7 @@
 // names, texts and ranges, and the two ways of holding a value (slider
 // position in hundredths, text).
 
+#include "apps/kxexp/kxexp_state.h"
 #include "workbench/fields.h"
 #include "workbench/state.h"
 
@@ -22,7 +23,7 @@ struct ParameterRow {
     const char* edit_hint; // UTF-8
     const FieldRule* rule;
     Real ExperimentState::*value;
-    Text WorkbenchState::*saved_text;
+    Text KxexpState::*saved_text;
     Real fallback; // value at show when the saved text is unusable
 };
 

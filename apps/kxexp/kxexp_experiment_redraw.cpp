@@ -4,7 +4,8 @@
 #include "apps/kxexp/kxexp_experiment_window.h"
 #include "platform/controls/speed_button.h"
 #include "workbench/cp1252.h"
-#include "workbench/ui/plot_window.h"
+#include "workbench/plot_host.h"
+#include "workbench/program.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -17,13 +18,14 @@ namespace kx {
 // does not sample with the grid of an old view. The view only changes by
 // clearing the drawing, so a temporary curve on the surface always belongs
 // to the current band.
-void TForm7::ok_knopfClick() {
-    ExperimentState& e = state_.experiment;
+void ExpExperimentWindow::ok_knopfClick() {
+    ExperimentState& e = own_state_.experiment;
     e.running = true;
     prepare_sampling(e, state_.view);
     read_start_fields();
-    if (state_.mode.dynamic_point) {
-        plot_.fuss_anzeige(state_.x0_mode ? "Stelle x0 anklicken" : "Wert y0 anklicken", 1);
+    if (state_.mode == DrawMode::DynamicPoint) {
+        host_.fuss_anzeige(own_state_.x0_mode ? "Stelle x0 anklicken" : "Wert y0 anklicken",
+                           StatusStyle::Red);
         e.exact_values = genau_knopf_->isChecked();
     }
     set_parameter_controls(true);
@@ -33,8 +35,8 @@ void TForm7::ok_knopfClick() {
 // The old marker is removed and the surface under its value box restored
 // before the old curve is erased; the new marker and box come after the new
 // curve, so restoring a box never brings back or wipes curve pixels.
-void TForm7::graph_darstellen() {
-    ExperimentState& e = state_.experiment;
+void ExpExperimentWindow::graph_darstellen() {
+    ExperimentState& e = own_state_.experiment;
     if (!e.running)
         return;
     read_start_fields();
@@ -48,28 +50,28 @@ void TForm7::graph_darstellen() {
     e.marker_shown = true;
     e.prev_marker_x = e.marker_x;
     e.prev_marker_y = e.marker_y;
-    plot_.show_surface();
+    host_.show_surface();
     fuss_panels_[0]->setText(from_cp1252(term_text(e)));
 }
 
 // The fixed curve stays; the next temporary curve, for c moved by one
 // hundredth, appears beside it in the next colour.
-void TForm7::kurve_zeichnen() {
-    ExperimentState& e = state_.experiment;
+void ExpExperimentWindow::kurve_zeichnen() {
+    ExperimentState& e = own_state_.experiment;
     if (!e.curve_shown)
         return;
     if (e.marker_shown && live_marker())
         update_marker(true, true, e.marker_x, e.marker_y);
     fix_curve(state_);
-    plot_.show_surface();
+    host_.show_surface();
     QScrollBar* c_slider = rows_[3].slider;
     c_slider->setValue(c_slider->value() < c_slider->maximum() ? c_slider->value() + 1
                                                                : c_slider->value() - 1);
     graph_darstellen();
 }
 
-void TForm7::loeschen() {
-    plot_.loeschen();
+void ExpExperimentWindow::loeschen() {
+    host_.loeschen();
     kurven_knopf_->setEnabled(false);
     punkt_knopf_->setEnabled(false);
 }

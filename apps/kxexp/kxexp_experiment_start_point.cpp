@@ -2,9 +2,10 @@
 // and the switch of the dynamic point marker.
 
 #include "apps/kxexp/kxexp_experiment_window.h"
+#include "base/number_text.h"
 #include "workbench/cp1252.h"
-#include "workbench/number_text.h"
-#include "workbench/ui/plot_window.h"
+#include "workbench/plot_host.h"
+#include "workbench/program.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -39,43 +40,43 @@ Real read_field(QLineEdit* field, Text& saved_text, std::string_view repair) {
 
 } // namespace
 
-void TForm7::read_start_fields() {
-    state_.mode.dynamic_point = dyn_punkt_->isChecked();
-    state_.experiment.x0 = read_field(s_x0_, state_.x0_text, "2.0");
-    state_.experiment.step = read_field(s_schritt_, state_.step_text, "0.0");
+void ExpExperimentWindow::read_start_fields() {
+    set_mode(state_.mode, DrawMode::DynamicPoint, dyn_punkt_->isChecked());
+    own_state_.experiment.x0 = read_field(s_x0_, own_state_.x0_text, "2.0");
+    own_state_.experiment.step = read_field(s_schritt_, own_state_.step_text, "0.0");
 }
 
-void TForm7::set_start_group_enabled(bool enabled) {
+void ExpExperimentWindow::set_start_group_enabled(bool enabled) {
     for (QLineEdit* field : {s_x0_, s_schritt_})
         set_field_enabled(field, enabled);
     for (QWidget* control : std::initializer_list<QWidget*>{genau_knopf_, x_achse_, y_achse_})
         control->setEnabled(enabled);
 }
 
-void TForm7::marker_mode_on() {
+void ExpExperimentWindow::marker_mode_on() {
     set_start_group_enabled(true);
-    state_.mode.dynamic_point = true;
-    state_.experiment.running = false;
+    set_mode(state_.mode, DrawMode::DynamicPoint, true);
+    own_state_.experiment.running = false;
 }
 
 // The experiment stops; the temporary curve stays drawn.
-void TForm7::marker_mode_off() {
+void ExpExperimentWindow::marker_mode_off() {
     set_start_group_enabled(false);
-    if (state_.experiment.marker_shown && state_.x0_mode)
-        update_marker(true, false, state_.experiment.marker_x, state_.experiment.marker_y);
-    plot_.show_surface();
-    state_.mode.dynamic_point = false;
-    state_.experiment.running = false;
+    if (own_state_.experiment.marker_shown && own_state_.x0_mode)
+        update_marker(true, false, own_state_.experiment.marker_x, own_state_.experiment.marker_y);
+    host_.show_surface();
+    set_mode(state_.mode, DrawMode::DynamicPoint, false);
+    own_state_.experiment.running = false;
 }
 
 // The marker with its value box is drawn on the curve only in x0 mode.
-bool TForm7::live_marker() const {
-    return state_.mode.dynamic_point && state_.x0_mode;
+bool ExpExperimentWindow::live_marker() const {
+    return state_.mode == DrawMode::DynamicPoint && own_state_.x0_mode;
 }
 
 // Removes the live marker with its value box and draws it at (x, y). The
 // marker's drawing belongs to the dynamic point, which dyn_punkt cannot
 // switch on yet; until then there is no marker on the surface to change.
-void TForm7::update_marker(bool, bool, Real, Real) {}
+void ExpExperimentWindow::update_marker(bool, bool, Real, Real) {}
 
 } // namespace kx

@@ -1,4 +1,5 @@
 #include "apps/kxexp/kxexp_experiment_window.h"
+#include "apps/kxexp/kxexp_field_rules.h"
 
 #include "apps/kxexp/kxexp_curve.h"
 #include "platform/controls/scroll_bar.h"
@@ -7,7 +8,8 @@
 #include "platform/fonts.h"
 #include "workbench/cp1252.h"
 #include "workbench/palette.h"
-#include "workbench/ui/plot_window.h"
+#include "workbench/plot_host.h"
+#include "workbench/program.h"
 #include "workbench/ui/tool_icons.h"
 
 #include <QApplication>
@@ -24,9 +26,9 @@ namespace kx {
 namespace {
 
 constexpr int window_help_context = 1230;
-constexpr std::array<void (TForm7::*)(), parameter_count> slider_handlers{
-    &TForm7::ScrollBar1Change, &TForm7::ScrollBar2Change, &TForm7::ScrollBar3Change,
-    &TForm7::ScrollBar4Change};
+constexpr std::array<void (ExpExperimentWindow::*)(), parameter_count> slider_handlers{
+    &ExpExperimentWindow::ScrollBar1Change, &ExpExperimentWindow::ScrollBar2Change,
+    &ExpExperimentWindow::ScrollBar3Change, &ExpExperimentWindow::ScrollBar4Change};
 constexpr int start_help_context = 1250;
 
 // Client area 488 x 133: the parameter rows on the left, the start-point
@@ -60,8 +62,10 @@ QIcon ok_icon() {
 
 } // namespace
 
-TForm7::TForm7(const WindowDefinition& definition, WorkbenchState& state, TForm1& plot_window)
-    : ExperimentWindow(definition, &plot_window), state_(state), plot_(plot_window) {
+ExpExperimentWindow::ExpExperimentWindow(const WindowSpec& definition, WorkbenchState& state,
+                                         PlotHost& host, QWidget* parent)
+    : ExperimentWindow(definition, parent), state_(state), own_state_(kxexp_state(state)),
+      host_(host) {
     setFont(control_font({}));
     describe_control(this, definition.caption.trimmed(), "Darstellung von Exponentialfunktionen");
     set_help_context(this, window_help_context);
@@ -77,7 +81,7 @@ TForm7::TForm7(const WindowDefinition& definition, WorkbenchState& state, TForm1
     set_parameter_controls(false);
 }
 
-void TForm7::create_parameter_rows() {
+void ExpExperimentWindow::create_parameter_rows() {
     for (int row = 0; row < parameter_count; ++row) {
         const ParameterRow& p = parameter_rows()[row];
         const int top = row_top + row * row_pitch;
@@ -107,7 +111,7 @@ void TForm7::create_parameter_rows() {
 }
 
 // The exponent b*(x+c) stands smaller and raised after f(x)=k*a.
-void TForm7::create_formula_labels() {
+void ExpExperimentWindow::create_formula_labels() {
     auto* label1 = new QLabel("f(x)=k*a", this);
     label1->setObjectName("Label1");
     label1->adjustSize();
@@ -122,8 +126,9 @@ void TForm7::create_formula_labels() {
     describe_control(label6, label6->text(), {});
 }
 
-QLineEdit* TForm7::create_field(const char* name, const QString& accessible_name,
-                                const FieldRule& rule, const QString& hint, int help_context) {
+QLineEdit* ExpExperimentWindow::create_field(const char* name, const QString& accessible_name,
+                                             const FieldRule& rule, const QString& hint,
+                                             int help_context) {
     auto* field = new QLineEdit(this);
     field->setObjectName(name);
     field->setFont(control_font({.bold = true}));
@@ -134,7 +139,7 @@ QLineEdit* TForm7::create_field(const char* name, const QString& accessible_name
     return field;
 }
 
-void TForm7::create_start_point_group() {
+void ExpExperimentWindow::create_start_point_group() {
     auto* bevel1 = new QFrame(this);
     bevel1->setObjectName("Bevel1");
     bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
@@ -150,7 +155,7 @@ void TForm7::create_start_point_group() {
     describe_control(label5_, label5_->text(), {});
     s_x0_ = create_field("s_x0", "Startstelle", tform7_s_x0, "Startstelle x0 ", start_help_context);
     s_x0_->setGeometry(field_left, 8, 90, 19);
-    connect(s_x0_, &QLineEdit::textChanged, this, &TForm7::graph_darstellen);
+    connect(s_x0_, &QLineEdit::textChanged, this, &ExpExperimentWindow::graph_darstellen);
 
     auto* label7 = new QLabel("Schrittweite:", this);
     label7->setObjectName("Label7");
@@ -188,7 +193,7 @@ void TForm7::create_start_point_group() {
                      "genaue Werte für Argument(e) und Funktionswert anzeigen");
 }
 
-void TForm7::create_buttons() {
+void ExpExperimentWindow::create_buttons() {
     const auto make = [this](const char* name, const QString& caption,
                              const QString& accessible_name, const QString& hint, QRect place) {
         auto* button = new SpeedButton(this);
@@ -217,12 +222,12 @@ void TForm7::create_buttons() {
     for (SpeedButton* button : {ok_knopf_, loesch_knopf_})
         button->setIconSize(QSize(20, 20));
 
-    connect(ok_knopf_, &QToolButton::clicked, this, &TForm7::ok_knopfClick);
-    connect(kurven_knopf_, &QToolButton::clicked, this, &TForm7::kurve_zeichnen);
-    connect(loesch_knopf_, &QToolButton::clicked, this, &TForm7::loeschen);
+    connect(ok_knopf_, &QToolButton::clicked, this, &ExpExperimentWindow::ok_knopfClick);
+    connect(kurven_knopf_, &QToolButton::clicked, this, &ExpExperimentWindow::kurve_zeichnen);
+    connect(loesch_knopf_, &QToolButton::clicked, this, &ExpExperimentWindow::loeschen);
 }
 
-void TForm7::create_status_bar() {
+void ExpExperimentWindow::create_status_bar() {
     auto* fuss = new QFrame(this);
     fuss->setObjectName("fuss");
     fuss->setGeometry(0, fuss_top, width(), fuss_height);
@@ -244,28 +249,28 @@ void TForm7::create_status_bar() {
     }
 }
 
-void TForm7::init() {
-    ExperimentState& e = state_.experiment;
+void ExpExperimentWindow::init() {
+    ExperimentState& e = own_state_.experiment;
     e.running = false;
     e.curve_shown = false;
     e.marker_shown = false;
-    state_.x0_mode = true;
-    state_.mode.dynamic_point = false;
+    own_state_.x0_mode = true;
+    set_mode(state_.mode, DrawMode::DynamicPoint, false);
 }
 
-void TForm7::showEvent(QShowEvent* event) {
+void ExpExperimentWindow::showEvent(QShowEvent* event) {
     ExperimentWindow::showEvent(event);
     if (!event->spontaneous()) // not when restored after being minimised
-        form_show();
+        FormShow();
 }
 
-void TForm7::form_show() {
+void ExpExperimentWindow::FormShow() {
     for (SpeedButton* button : {ok_knopf_, kurven_knopf_, punkt_knopf_, loesch_knopf_})
         button->set_flat(false);
     state_.curve_colour = palette16(state_.curve_colour_index);
-    ExperimentState& e = state_.experiment;
+    ExperimentState& e = own_state_.experiment;
     for (const ParameterRow& p : parameter_rows())
-        e.*p.value = saved_parameter(state_.*p.saved_text, p.fallback);
+        e.*p.value = saved_parameter(own_state_.*p.saved_text, p.fallback);
     for (int row = 0; row < parameter_count; ++row)
         rows_[row].edit->setText(from_cp1252(parameter_text(e.*parameter_rows()[row].value)));
     // A position that differs runs the slider's change handling.
@@ -273,45 +278,45 @@ void TForm7::form_show() {
         rows_[row].slider->setValue(slider_position(e.*parameter_rows()[row].value));
     // The start fields show their saved texts from the start on, so that a
     // run that ends before the window was ever active keeps them.
-    s_x0_->setText(from_cp1252(state_.x0_text));
-    s_schritt_->setText(from_cp1252(state_.step_text));
+    s_x0_->setText(from_cp1252(own_state_.x0_text));
+    s_schritt_->setText(from_cp1252(own_state_.step_text));
     genau_knopf_->setChecked(e.exact_values);
-    dyn_punkt_->setChecked(state_.mode.dynamic_point);
-    if (state_.mode.dynamic_point)
+    dyn_punkt_->setChecked(state_.mode == DrawMode::DynamicPoint);
+    if (state_.mode == DrawMode::DynamicPoint)
         marker_mode_on();
     else
         marker_mode_off();
     kurven_knopf_->setEnabled(false);
 }
 
-void TForm7::aktiv() {
-    plot_.end_active_mode();
-    s_x0_->setText(from_cp1252(state_.x0_text));
-    s_schritt_->setText(from_cp1252(state_.step_text));
-    prepare_sampling(state_.experiment, state_.view);
+void ExpExperimentWindow::aktiv() {
+    host_.end_active_mode();
+    s_x0_->setText(from_cp1252(own_state_.x0_text));
+    s_schritt_->setText(from_cp1252(own_state_.step_text));
+    prepare_sampling(own_state_.experiment, state_.view);
     state_.curve_colour = palette16(state_.curve_colour_index);
-    (state_.x0_mode ? x_achse_ : y_achse_)->setChecked(true);
+    (own_state_.x0_mode ? x_achse_ : y_achse_)->setChecked(true);
     describe_control(s_x0_, s_x0_->accessibleName(),
-                     state_.x0_mode ? "Startstelle x0" : "Startwert y0");
-    label5_->setText(state_.x0_mode ? "Stelle x0:" : "Wert y0:");
-    set_parameter_controls(state_.experiment.running);
+                     own_state_.x0_mode ? "Startstelle x0" : "Startwert y0");
+    label5_->setText(own_state_.x0_mode ? "Stelle x0:" : "Wert y0:");
+    set_parameter_controls(own_state_.experiment.running);
 }
 
-void TForm7::inaktiv() {
-    plot_.ok_anzeige();
+void ExpExperimentWindow::inaktiv() {
+    host_.ok_anzeige();
     state_.dragging = false;
     store_input_texts();
 }
 
 // The window lives as long as the program; it can only be minimised.
-void TForm7::closeEvent(QCloseEvent* event) {
+void ExpExperimentWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
 }
 
-void TForm7::set_parameter_controls(bool enabled) {
+void ExpExperimentWindow::set_parameter_controls(bool enabled) {
     if (enabled)
-        state_.mode.dynamic_point = dyn_punkt_->isChecked();
-    punkt_knopf_->setEnabled(enabled && state_.mode.dynamic_point);
+        set_mode(state_.mode, DrawMode::DynamicPoint, dyn_punkt_->isChecked());
+    punkt_knopf_->setEnabled(enabled && state_.mode == DrawMode::DynamicPoint);
     kurven_knopf_->setEnabled(enabled);
     for (RowControls& controls : rows_) {
         controls.edit->setEnabled(enabled);
@@ -319,16 +324,16 @@ void TForm7::set_parameter_controls(bool enabled) {
     }
 }
 
-void TForm7::store_input_texts() {
+void ExpExperimentWindow::store_input_texts() {
     for (int row = 0; row < parameter_count; ++row)
-        state_.*parameter_rows()[row].saved_text =
+        own_state_.*parameter_rows()[row].saved_text =
             saved_field_text(to_cp1252(rows_[row].edit->text()));
-    state_.x0_text = saved_field_text(to_cp1252(s_x0_->text()));
-    state_.step_text = saved_field_text(to_cp1252(s_schritt_->text()));
+    own_state_.x0_text = saved_field_text(to_cp1252(s_x0_->text()));
+    own_state_.step_text = saved_field_text(to_cp1252(s_schritt_->text()));
 }
 
-void TForm7::reset_after_clearing() {
-    ExperimentState& e = state_.experiment;
+void ExpExperimentWindow::reset_after_clearing() {
+    ExperimentState& e = own_state_.experiment;
     e.running = false;
     e.curve_shown = false;
     e.marker_shown = false;
@@ -337,14 +342,13 @@ void TForm7::reset_after_clearing() {
     set_parameter_controls(false);
 }
 
-void TForm7::after_view_change() {
+void ExpExperimentWindow::after_view_change() {
     setEnabled(true);
     ScrollBar1Change();
 }
 
-ToolWindow* make_kxexp_experiment_window(const WindowDefinition& definition, WorkbenchState& state,
-                                         TForm1& plot_window) {
-    return new TForm7(definition, state, plot_window);
+ToolWindow* make_kxexp_experiment_window(const WindowContext& context) {
+    return new ExpExperimentWindow(context.definition, context.state, context.host, context.parent);
 }
 
 } // namespace kx

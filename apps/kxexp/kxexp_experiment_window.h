@@ -5,7 +5,9 @@
 // and the status bar with the current term.
 
 #include "apps/kxexp/kxexp_experiment_parameters.h"
+#include "apps/kxexp/kxexp_state.h"
 #include "platform/controls/wheel.h"
+#include "workbench/program.h"
 #include "workbench/ui/experiment_window.h"
 
 #include <array>
@@ -19,12 +21,13 @@ class QScrollBar;
 namespace kx {
 
 class SpeedButton;
-class TForm1;
+class PlotHost;
 
-class TForm7 : public ExperimentWindow {
+class ExpExperimentWindow : public ExperimentWindow {
     Q_OBJECT
   public:
-    TForm7(const WindowDefinition& definition, WorkbenchState& state, TForm1& plot_window);
+    ExpExperimentWindow(const WindowSpec& definition, WorkbenchState& state, PlotHost& host,
+                        QWidget* parent);
 
     void reset_after_clearing() override;
     void after_view_change() override;
@@ -86,7 +89,7 @@ class TForm7 : public ExperimentWindow {
                             const QString& hint, int help_context);
     const FieldRule* rule_of(const QObject* control) const;
 
-    void form_show();
+    void FormShow();
     void slider_change(int row);
     void pruefe_parameter(int row);
     void field_left(QLineEdit* field);
@@ -99,7 +102,8 @@ class TForm7 : public ExperimentWindow {
     bool live_marker() const;
 
     WorkbenchState& state_;
-    TForm1& plot_;
+    KxexpState& own_state_; // kxexp's part of state_
+    PlotHost& host_;
     std::array<RowControls, parameter_count> rows_{};
     QLineEdit* s_x0_ = nullptr;
     QLineEdit* s_schritt_ = nullptr;
@@ -117,7 +121,6 @@ class TForm7 : public ExperimentWindow {
 };
 
 // The factory of the window table.
-ToolWindow* make_kxexp_experiment_window(const WindowDefinition& definition, WorkbenchState& state,
-                                         TForm1& plot_window);
+ToolWindow* make_kxexp_experiment_window(const WindowContext& context);
 
 } // namespace kx

@@ -1,9 +1,14 @@
 #include "apps/kxexp/kxexp_program.h"
 
+#include "apps/kxexp/kxexp_axis_parallel_tool.h"
+#include "apps/kxexp/kxexp_dynamic_point_tool.h"
 #include "apps/kxexp/kxexp_experiment_window.h"
 #include "apps/kxexp/kxexp_settings.h"
 #include "calc/ui/calculator_window.h"
+#include "workbench/state.h"
+#include "workbench/tools/workbench_tools.h"
 #include "workbench/ui/about_box.h"
+#include "workbench/ui/prompt_factories.h"
 #include "workbench/ui/prompt_window.h"
 
 namespace kx {
@@ -17,25 +22,39 @@ constexpr Placement centred(int offset) {
     return {true, offset};
 }
 
+// The calculator window with kxexp's evaluator.
+ToolWindow* make_kxexp_calculator(const WindowContext& context) {
+    WorkbenchState& state = context.state;
+    return new CalculatorWindow(context.definition,
+                                {state.angle_in_radians, state.calc_memory, state.calc_term},
+                                context.host, context.parent, Dialect::exponential);
+}
+
 std::vector<WindowDefinition> kxexp_windows() {
     return {
-        {"TForm1", " Kalix Exponentialfunktion", 0, 0, {}, {}},
-        {"TForm2", " xy-Punkt setzen", 309, 72, at(80), at(80)},
-        {"TForm3", " Punktform", 210, 109, at(80), at(80)},
-        {"TForm4", " Rechenknecht", 292, 116, at(500), at(80), make_calculator_window},
-        {"Tform5", " Schraffur-Parameter", 216, 136, at(500), at(200)},
-        {"Tform6", " Grafik beschriften", 345, 128, at(140), at(170)},
-        {"TForm7", " Experiment mit Exponentialfunktionen", 488, 133, centred(0), centred(215),
+        {{WindowId::Plot, "TForm1", " Kalix Exponentialfunktion", 0, 0, {}, {}}},
+        {{WindowId::XyPoint, "TForm2", " xy-Punkt setzen", 309, 72, at(80), at(80)}},
+        {{WindowId::PointShape, "TForm3", " Punktform", 210, 109, at(80), at(80)}},
+        {{WindowId::Calculator, "TForm4", " Rechenknecht", 292, 116, at(500), at(80)},
+         make_kxexp_calculator},
+        {{WindowId::HatchParameters, "Tform5", " Schraffur-Parameter", 216, 136, at(500), at(200)}},
+        {{WindowId::Label, "Tform6", " Grafik beschriften", 345, 128, at(140), at(170)}},
+        {{WindowId::Experiment, "TForm7", " Experiment mit Exponentialfunktionen", 488, 133,
+          centred(0), centred(215)},
          make_kxexp_experiment_window},
-        {"TForm8", " Zeichenfarbe", 360, 145, centred(200), centred(115)},
-        {"TForm10", " Achsenparallelen", 260, 85, centred(250), centred(30)},
-        {"TForm9", " Info", 233, 202, centred(0), centred(0), make_about_box},
-        {"TForm92", " Hinweis", 311, 90, centred(250), centred(30), make_question_prompt},
-        {"TForm91", " Hinweis", 311, 90, centred(250), centred(30), make_warning_prompt},
+        {{WindowId::Colours, "TForm8", " Zeichenfarbe", 360, 145, centred(200), centred(115)}},
+        {{WindowId::AxisParallel, "TForm10", " Achsenparallelen", 260, 85, centred(250),
+          centred(30)}},
+        {{WindowId::About, "TForm9", " Info", 233, 202, centred(0), centred(0)}, make_about_box},
+        {{WindowId::QuestionPrompt, "TForm92", " Hinweis", 311, 90, centred(250), centred(30)},
+         make_question_prompt},
+        {{WindowId::WarningPrompt, "TForm91", " Hinweis", 311, 90, centred(250), centred(30)},
+         make_warning_prompt},
     };
 }
 
 struct Button {
+    ToolRole role;
     const char* name;
     int left;
     const char* hint;
@@ -48,28 +67,32 @@ struct Button {
 
 std::vector<ToolButtonDefinition> kxexp_tool_buttons() {
     const Button buttons[] = {
-        {"knopf01", 2, "Standardkoordinateneinstellungen", "standard_view", false, true},
-        {"knopf02", 28, "Zoom x 2", "zoom_in", false, true},
-        {"knopf03", 54, "Zoom x 0,5", "zoom_out", false, true},
-        {"knopf04", 90, "Farben festlegen", "colours", false, false},
-        {"knopf05", 116, "Zeichenfläche löschen", "clear", false, true},
-        {"knopf06", 142, "Radiergummi EIN/AUS", "eraser", true, true},
-        {"knopf07", 168, "Punkt setzen EIN/AUS", "point", true, true},
-        {"knopf08", 194, "Punkt durch Angabe seiner Koordinaten setzen", "xy_point", true, false},
-        {"knopf09", 220, "Linien zeichnen EIN/AUS", "line", true, true},
-        {"knopf10", 246, "Achsenparallelen darstellen ", "parallels", true, false},
-        {"knopf11", 272, "Grafik beschriften EIN/AUS", "label", true, true},
-        {"knopf12", 298, "Flächen schraffieren EIN/AUS", "hatch", true, true},
-        {"knopf13", 334, "Grafikbereich drucken", "print", false, true},
-        {"knopf14", 360, "Rechenknecht", "calculator", true, true},
-        {"knopf15", 386, "aktuelle Zeichenaktion beenden", "end_action", true, false},
-        {"knopf19", 412, "Programmende", "program_end", true, true},
-        {"knopf20", 448, "Zeichenoptionen", "", false, true, 58, "&Optionen"},
-        {"knopf21", 506, "Verlags-Informationen", "", false, false, 38, "&Info"},
+        {ToolRole::StandardView, "knopf01", 2, "Standardkoordinateneinstellungen", "standard_view",
+         false, true},
+        {ToolRole::ZoomIn, "knopf02", 28, "Zoom x 2", "zoom_in", false, true},
+        {ToolRole::ZoomOut, "knopf03", 54, "Zoom x 0,5", "zoom_out", false, true},
+        {ToolRole::Colours, "knopf04", 90, "Farben festlegen", "colours", false, false},
+        {ToolRole::Clear, "knopf05", 116, "Zeichenfläche löschen", "clear", false, true},
+        {ToolRole::Eraser, "knopf06", 142, "Radiergummi EIN/AUS", "eraser", true, true},
+        {ToolRole::Point, "knopf07", 168, "Punkt setzen EIN/AUS", "point", true, true},
+        {ToolRole::XyPoint, "knopf08", 194, "Punkt durch Angabe seiner Koordinaten setzen",
+         "xy_point", true, false},
+        {ToolRole::Line, "knopf09", 220, "Linien zeichnen EIN/AUS", "line", true, true},
+        {ToolRole::AxisParallels, "knopf10", 246, "Achsenparallelen darstellen ", "parallels", true,
+         false},
+        {ToolRole::Label, "knopf11", 272, "Grafik beschriften EIN/AUS", "label", true, true},
+        {ToolRole::Hatch, "knopf12", 298, "Flächen schraffieren EIN/AUS", "hatch", true, true},
+        {ToolRole::Print, "knopf13", 334, "Grafikbereich drucken", "print", false, true},
+        {ToolRole::Calculator, "knopf14", 360, "Rechenknecht", "calculator", true, true},
+        {ToolRole::EndAction, "knopf15", 386, "aktuelle Zeichenaktion beenden", "end_action", true,
+         false},
+        {ToolRole::ProgramEnd, "knopf19", 412, "Programmende", "program_end", true, true},
+        {ToolRole::Options, "knopf20", 448, "Zeichenoptionen", "", false, true, 58, "&Optionen"},
+        {ToolRole::Info, "knopf21", 506, "Verlags-Informationen", "", false, false, 38, "&Info"},
     };
     std::vector<ToolButtonDefinition> specs;
     for (const Button& b : buttons)
-        specs.push_back({b.name, b.left, b.width, QString::fromUtf8(b.hint),
+        specs.push_back({b.role, b.name, b.left, b.width, QString::fromUtf8(b.hint),
                          QString::fromUtf8(b.caption), b.icon, b.grouped, b.raised_by_k});
     return specs;
 }
@@ -84,6 +107,11 @@ const ProgramDescription& kxexp_program() {
         p.precision = RealPrecision::Extended;
         p.windows = kxexp_windows();
         p.tool_buttons = kxexp_tool_buttons();
+        p.tools = workbench_tools();
+        static const DynamicPointTool dynamic_point;
+        static const AxisParallelTool axis_parallel;
+        p.tools.push_back(&dynamic_point);
+        p.tools.push_back(&axis_parallel);
         p.tool_separators = {84, 328, 442};
         p.surface_height_offset = 133;
         p.quit_title = " Programmende Kalix Exponentialfunktion";
@@ -91,6 +119,7 @@ const ProgramDescription& kxexp_program() {
         p.quit_line2 = "Kalix Exponentialfunktion beenden?";
         p.settings_file_name = "KXEXP.INI";
         p.settings = &kxexp_settings_layout();
+        p.set_start_values = &set_kxexp_start_values;
         return p;
     }();
     return program;

@@ -1,5 +1,7 @@
 #include "apps/kxexp/kxexp_settings.h"
 
+#include "apps/kxexp/kxexp_state.h"
+
 namespace kx {
 
 namespace {
@@ -46,25 +48,54 @@ std::vector<SettingsLine> kxexp_lines() {
         {21, OnOffLine{[](auto& s) { return &s.show_point_coords; }, on_off_chars, false}},
         {22, OnOffLine{[](auto& s) { return &s.show_guide_lines; }, on_off_chars, false}},
         {23, OnOffLine{[](auto& s) { return &s.angle_in_radians; }, on_off_chars, false}},
-        {24, field_text([](auto& s) { return &s.k_text; }, parameter_range, "1.0")},
-        {25, field_text([](auto& s) { return &s.a_text; }, parameter_range, "1.0")},
-        {26, field_text([](auto& s) { return &s.b_text; }, parameter_range, "1.0")},
-        {27, field_text([](auto& s) { return &s.c_text; }, parameter_range, "1.0")},
-        {28, field_text([](auto& s) { return &s.spare_texts[0]; }, parameter_range, "1.0")},
-        {29, field_text([](auto& s) { return &s.spare_texts[1]; }, parameter_range, "1.0")},
-        {30, field_text([](auto& s) { return &s.spare_texts[2]; }, parameter_range, "1.0")},
-        {31, field_text([](auto& s) { return &s.spare_texts[3]; }, parameter_range, "1.0")},
-        {32, field_text([](auto& s) { return &s.spare_texts[4]; }, parameter_range, "1.0")},
-        {33, field_text([](auto& s) { return &s.spare_texts[5]; }, parameter_range, "1.0")},
+        {24, field_text([](auto& s) { return &kxexp_state(s).k_text; }, parameter_range, "1.0")},
+        {25, field_text([](auto& s) { return &kxexp_state(s).a_text; }, parameter_range, "1.0")},
+        {26, field_text([](auto& s) { return &kxexp_state(s).b_text; }, parameter_range, "1.0")},
+        {27, field_text([](auto& s) { return &kxexp_state(s).c_text; }, parameter_range, "1.0")},
+        {28, field_text([](auto& s) { return &kxexp_state(s).spare_texts[0]; }, parameter_range,
+                        "1.0")},
+        {29, field_text([](auto& s) { return &kxexp_state(s).spare_texts[1]; }, parameter_range,
+                        "1.0")},
+        {30, field_text([](auto& s) { return &kxexp_state(s).spare_texts[2]; }, parameter_range,
+                        "1.0")},
+        {31, field_text([](auto& s) { return &kxexp_state(s).spare_texts[3]; }, parameter_range,
+                        "1.0")},
+        {32, field_text([](auto& s) { return &kxexp_state(s).spare_texts[4]; }, parameter_range,
+                        "1.0")},
+        {33, field_text([](auto& s) { return &kxexp_state(s).spare_texts[5]; }, parameter_range,
+                        "1.0")},
         {34, field_text([](auto& s) { return &s.xy_text_x; }, view_range, "1.0")},
         {35, field_text([](auto& s) { return &s.xy_text_y; }, view_range, "1.0")},
-        {36, field_text([](auto& s) { return &s.x0_text; }, view_range, "1.0")},
-        {37, field_text([](auto& s) { return &s.step_text; }, {0, 1}, "0.0")},
-        {38, field_text([](auto& s) { return &s.parallel_text; }, view_range, "1.0")},
+        {36, field_text([](auto& s) { return &kxexp_state(s).x0_text; }, view_range, "1.0")},
+        {37, field_text([](auto& s) { return &kxexp_state(s).step_text; }, {0, 1}, "0.0")},
+        {38, field_text([](auto& s) { return &kxexp_state(s).parallel_text; }, view_range, "1.0")},
     };
 }
 
 } // namespace
+
+void set_kxexp_start_values(WorkbenchState& state) {
+    state.grid_colour = qRgb(192, 192, 192);
+    state.auto_colour = true;
+    state.point_shape = 4;
+    state.calc_memory = "0.0";
+    state.calc_term = "sin(180)";
+    state.coord_font_name = QStringLiteral("Arial");
+    state.coord_font_size = 8;
+    kxexp_state(state).x0_mode = true;
+}
+
+std::unique_ptr<ProgramState> make_kxexp_state() {
+    return std::make_unique<KxexpState>();
+}
+
+KxexpState& kxexp_state(WorkbenchState& state) {
+    return *static_cast<KxexpState*>(state.program_state.get());
+}
+
+const KxexpState& kxexp_state(const WorkbenchState& state) {
+    return *static_cast<const KxexpState*>(state.program_state.get());
+}
 
 const SettingsLayout& kxexp_settings_layout() {
     static const SettingsLayout layout{
@@ -72,6 +103,7 @@ const SettingsLayout& kxexp_settings_layout() {
         .written_tag = "KXEXP_V1.52",
         .line_count = 38,
         .lines = kxexp_lines(),
+        .make_program_state = &make_kxexp_state,
     };
     return layout;
 }

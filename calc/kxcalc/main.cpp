@@ -1,9 +1,9 @@
 // kxcalc: the calculator's evaluator on the command line, one output line per term.
 
+#include "base/windows1252.h"
 #include "calc/evaluator.h"
 #include "calc/kxcalc/options.h"
-#include "calc/number_text.h"
-#include "calc/windows1252.h"
+#include "calc/result_text.h"
 
 #include <charconv>
 #include <iostream>
@@ -42,7 +42,7 @@ bool calculate(const std::string& utf8_term, const CalcOptions& options) {
     ParseResult parsed = parse_expression(term, options.dialect);
     if (!parsed.tree.root) {
         std::cout << "Termfehler: Position " << parsed.error_position << ", Code "
-                  << parsed.error_code << '\n'
+                  << static_cast<int>(parsed.error_code) << '\n'
                   << std::flush;
         return false;
     }

@@ -1,6 +1,6 @@
 #include "calc/kxcalc/options.h"
 
-#include "workbench/number_text.h"
+#include "base/number_text.h"
 
 #include <cmath>
 

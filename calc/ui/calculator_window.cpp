@@ -6,8 +6,7 @@
 #include "platform/controls/system.h"
 #include "platform/fonts.h"
 #include "workbench/cp1252.h"
-#include "workbench/state.h"
-#include "workbench/ui/plot_window.h"
+#include "workbench/plot_host.h"
 #include "workbench/ui/prompt_pictures.h"
 
 #include <QApplication>
@@ -58,14 +57,14 @@ QString plain_caption(const QString& caption) {
 
 } // namespace
 
-TForm4::TForm4(const WindowDefinition& definition, WorkbenchState& state, TForm1& plot_window,
-               Dialect dialect)
-    : ToolWindow(definition, &plot_window), state_(state), plot_(plot_window), dialect_(dialect) {
+CalculatorWindow::CalculatorWindow(const WindowSpec& definition, CalculatorFields fields,
+                                   PlotHost& host, QWidget* parent, Dialect dialect)
+    : ToolWindow(definition, parent), fields_(fields), host_(host), dialect_(dialect) {
     setFont(control_font({}));
     create_controls();
 }
 
-void TForm4::create_controls() {
+void CalculatorWindow::create_controls() {
     auto* bevel1 = new QFrame(this);
     bevel1->setObjectName("Bevel1");
     bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
@@ -106,19 +105,19 @@ void TForm4::create_controls() {
     for (SpeedButton* button : {abbruch_knopf, ok_knopf})
         button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
 
-    connect(plus_knopf, &QToolButton::clicked, this, &TForm4::plus);
-    connect(minus_knopf, &QToolButton::clicked, this, &TForm4::minus);
-    connect(rcl_knopf, &QToolButton::clicked, this, &TForm4::recall);
-    connect(abbruch_knopf, &QToolButton::clicked, this, &TForm4::zurueck);
-    connect(ok_knopf, &QToolButton::clicked, this, &TForm4::berechnen);
+    connect(plus_knopf, &QToolButton::clicked, this, &CalculatorWindow::plus);
+    connect(minus_knopf, &QToolButton::clicked, this, &CalculatorWindow::minus);
+    connect(rcl_knopf, &QToolButton::clicked, this, &CalculatorWindow::recall);
+    connect(abbruch_knopf, &QToolButton::clicked, this, &CalculatorWindow::zurueck);
+    connect(ok_knopf, &QToolButton::clicked, this, &CalculatorWindow::berechnen);
 
     // The window sees the keys of its controls first, and the label's clicks.
     for (QWidget* control : findChildren<QWidget*>())
         control->installEventFilter(this);
 }
 
-SpeedButton* TForm4::create_button(const char* name, const QString& caption, const QString& hint,
-                                   const QRect& place) {
+SpeedButton* CalculatorWindow::create_button(const char* name, const QString& caption,
+                                             const QString& hint, const QRect& place) {
     auto* button = new SpeedButton(this);
     button->setObjectName(name);
     button->setFont(control_font({.bold = true}));
@@ -132,12 +131,12 @@ SpeedButton* TForm4::create_button(const char* name, const QString& caption, con
 
 // A font wider than the one the layout was made for must not hide the colon
 // under the result field; the label moves left within the bevel instead.
-void TForm4::fit_result_label() {
+void CalculatorWindow::fit_result_label() {
     place_label_before(*label4_, result_label_place, ergebnis1_->x(),
                        bevel_place.left() + bevel_border);
 }
 
-QMessageBox* TForm4::term_error_box() {
+QMessageBox* CalculatorWindow::term_error_box() {
     if (term_error_box_)
         return term_error_box_;
     term_error_box_ =
@@ -150,9 +149,9 @@ QMessageBox* TForm4::term_error_box() {
     return term_error_box_;
 }
 
-void TForm4::berechnen() {
+void CalculatorWindow::berechnen() {
     const Calculation calculation =
-        calculate(to_cp1252(term1_->text()), state_.angle_in_radians, dialect_);
+        calculate(to_cp1252(term1_->text()), fields_.angle_in_radians, dialect_);
     if (calculation.outcome == Calculation::Outcome::nothing)
         return;
     if (calculation.beep())
@@ -166,50 +165,49 @@ void TForm4::berechnen() {
     term1_->setFocus();
 }
 
-void TForm4::change_memory(int sign) {
+void CalculatorWindow::change_memory(int sign) {
     const std::optional<std::string> memory =
-        memory_after(state_.calc_memory, to_cp1252(ergebnis1_->text()), sign);
+        memory_after(fields_.memory, to_cp1252(ergebnis1_->text()), sign);
     if (!memory) {
         beep();
         return;
     }
-    state_.calc_memory = *memory;
+    fields_.memory = *memory;
 }
 
-void TForm4::recall() {
-    ergebnis1_->setText(from_cp1252(state_.calc_memory));
+void CalculatorWindow::recall() {
+    ergebnis1_->setText(from_cp1252(fields_.memory));
 }
 
-void TForm4::s_nameClick() {
-    state_.angle_in_radians = !state_.angle_in_radians;
+void CalculatorWindow::s_nameClick() {
+    fields_.angle_in_radians = !fields_.angle_in_radians;
     show_angle_unit();
 }
 
-void TForm4::show_angle_unit() {
-    s_name_->setText(state_.angle_in_radians ? QString::fromUtf8("Winkel im Bogenmaß")
-                                             : "Winkel in Grad");
+void CalculatorWindow::show_angle_unit() {
+    s_name_->setText(fields_.angle_in_radians ? QString::fromUtf8("Winkel im Bogenmaß")
+                                              : "Winkel in Grad");
     s_name_->adjustSize();
 }
 
-void TForm4::keep_term() {
-    state_.calc_term = to_cp1252(term1_->text()).substr(0, calc_term_length);
+void CalculatorWindow::keep_term() {
+    fields_.term = to_cp1252(term1_->text()).substr(0, calc_term_length);
 }
 
-void TForm4::aktiv() {
-    term1_->setText(from_cp1252(state_.calc_term));
+void CalculatorWindow::aktiv() {
+    term1_->setText(from_cp1252(fields_.term));
     term1_->setFocus();
     show_angle_unit();
 }
 
-void TForm4::inaktiv() {
-    if (SpeedButton* knopf14 = plot_.button("knopf14"))
-        knopf14->set_down(false);
+void CalculatorWindow::inaktiv() {
+    host_.set_button_down(ToolRole::Calculator, false);
     keep_term();
 }
 
 // The plot window's shortcuts reach into this tool window; the window's own
 // keys are taken before them.
-bool TForm4::takes_own_key(QEvent* event) {
+bool CalculatorWindow::takes_own_key(QEvent* event) {
     if (event->type() != QEvent::ShortcutOverride ||
         !own_key(static_cast<QKeyEvent*>(event)->key()))
         return false;
@@ -217,11 +215,11 @@ bool TForm4::takes_own_key(QEvent* event) {
     return true;
 }
 
-bool TForm4::event(QEvent* event) {
+bool CalculatorWindow::event(QEvent* event) {
     return takes_own_key(event) || ToolWindow::event(event);
 }
 
-bool TForm4::eventFilter(QObject* watched, QEvent* event) {
+bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event) {
     if (takes_own_key(event))
         return true;
     if (event->type() == QEvent::KeyPress) {
@@ -237,19 +235,19 @@ bool TForm4::eventFilter(QObject* watched, QEvent* event) {
     return ToolWindow::eventFilter(watched, event);
 }
 
-void TForm4::keyPressEvent(QKeyEvent* event) {
+void CalculatorWindow::keyPressEvent(QKeyEvent* event) {
     if (!key_down(event->key()))
         ToolWindow::keyPressEvent(event);
 }
 
-bool TForm4::own_key(int key) {
+bool CalculatorWindow::own_key(int key) {
     return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape ||
            key == Qt::Key_Up || key == Qt::Key_Down;
 }
 
 // Enter calculates and Esc closes, whichever control has the focus; the
 // cursor keys up and down move it to the previous and the next control.
-bool TForm4::key_down(int key) {
+bool CalculatorWindow::key_down(int key) {
     switch (key) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -270,14 +268,14 @@ bool TForm4::key_down(int key) {
 }
 
 // A typed comma enters the decimal point.
-bool TForm4::filter_typed_key(QKeyEvent* event) {
+bool CalculatorWindow::filter_typed_key(QKeyEvent* event) {
     if (event->text() != QLatin1String(","))
         return false;
     term1_->insert(QStringLiteral("."));
     return true;
 }
 
-void TForm4::showEvent(QShowEvent* event) {
+void CalculatorWindow::showEvent(QShowEvent* event) {
     ToolWindow::showEvent(event);
     if (event->spontaneous()) // restored after being minimised
         return;
@@ -286,14 +284,9 @@ void TForm4::showEvent(QShowEvent* event) {
     fit_result_label();
 }
 
-void TForm4::closeEvent(QCloseEvent* event) {
+void CalculatorWindow::closeEvent(QCloseEvent* event) {
     keep_term();
     ToolWindow::closeEvent(event);
-}
-
-ToolWindow* make_calculator_window(const WindowDefinition& definition, WorkbenchState& state,
-                                   TForm1& plot_window) {
-    return new TForm4(definition, state, plot_window, Dialect::exponential);
 }
 
 } // namespace kx

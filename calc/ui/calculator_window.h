@@ -6,6 +6,7 @@
 #include "calc/expr_tree.h"
 #include "workbench/ui/tool_window.h"
 
+#include <string>
 #include <vector>
 
 class QLabel;
@@ -15,14 +16,20 @@ class QMessageBox;
 namespace kx {
 
 class SpeedButton;
-class TForm1;
-struct WorkbenchState;
+class PlotHost;
 
-class TForm4 : public ToolWindow {
+// The fields of the program's state the calculator reads and changes.
+struct CalculatorFields {
+    bool& angle_in_radians;
+    std::string& memory; // Windows-1252, as the state keeps texts
+    std::string& term;
+};
+
+class CalculatorWindow : public ToolWindow {
     Q_OBJECT
   public:
-    TForm4(const WindowDefinition& definition, WorkbenchState& state, TForm1& plot_window,
-           Dialect dialect);
+    CalculatorWindow(const WindowSpec& definition, CalculatorFields fields, PlotHost& host,
+                     QWidget* parent, Dialect dialect);
 
     // Handlers.
     void berechnen();
@@ -63,8 +70,8 @@ class TForm4 : public ToolWindow {
     bool key_down(int key);
     bool filter_typed_key(QKeyEvent* event);
 
-    WorkbenchState& state_;
-    TForm1& plot_;
+    CalculatorFields fields_;
+    PlotHost& host_;
     Dialect dialect_;
     QLineEdit* term1_ = nullptr;
     QLineEdit* ergebnis1_ = nullptr;
@@ -73,9 +80,5 @@ class TForm4 : public ToolWindow {
     std::vector<SpeedButton*> buttons_;
     QMessageBox* term_error_box_ = nullptr;
 };
-
-// The factory of the window table (kxexp's evaluator).
-ToolWindow* make_calculator_window(const WindowDefinition& definition, WorkbenchState& state,
-                                   TForm1& plot_window);
 
 } // namespace kx

@@ -1,11 +1,10 @@
 #pragma once
 // A tool bar button, flat or raised. A sticky button stays down after a click
-// until the program releases it; buttons of one SpeedButtonGroup release each
-// other, and all of them may be up. A plain button pops up when released.
-// Each press of its shortcut is one click.
+// until the program releases it (buttons of one SpeedButtonGroup release each
+// other); a plain button pops up when released. Each press of its shortcut is
+// one click.
 
 #include <QToolButton>
-#include <vector>
 
 namespace kx {
 
@@ -23,16 +22,6 @@ class SpeedButton : public QToolButton {
   protected:
     // A click leaves a sticky button down; its handler releases it when done.
     void nextCheckState() override { setChecked(true); }
-};
-
-class SpeedButtonGroup {
-  public:
-    void add(SpeedButton* button);
-    // Presses `button` and releases the group's other buttons.
-    void press(SpeedButton* button);
-
-  private:
-    std::vector<SpeedButton*> buttons_;
 };
 
 } // namespace kx

@@ -1,8 +1,10 @@
 #include "platform/controls/system.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 #include <QWidget>
+#include <algorithm>
 
 namespace kx {
 
@@ -10,12 +12,12 @@ void beep() {
     QApplication::beep();
 }
 
+// A nested event loop sleeps until a message or the timer comes; the timer
+// ends it once more than n milliseconds have passed.
 void pause_ms(int n) {
-    QElapsedTimer timer;
-    timer.start();
-    do {
-        QApplication::processEvents(QEventLoop::AllEvents, 10);
-    } while (timer.elapsed() <= n);
+    QEventLoop loop;
+    QTimer::singleShot(std::max(n, 0) + 1, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 void describe_control(QWidget* control, const QString& name, const QString& hint) {

@@ -2,6 +2,7 @@
 // their codes, substitutes and sums, and results that are not finite.
 
 #include "calc_test_support.h"
+#include "support/real_strings.h"
 
 #include "calc/evaluator.h"
 
@@ -21,7 +22,8 @@ kx::Evaluation evaluated(const QByteArray& term, Dialect dialect, bool angle_in_
                          long double x = 1) {
     kx::ParseResult parsed = kx::parse_expression(calc_test::bytes(term), dialect);
     if (!parsed.tree.root)
-        qFatal("term does not parse: %s (code %d)", term.constData(), parsed.error_code);
+        qFatal("term does not parse: %s (code %d)", term.constData(),
+               static_cast<int>(parsed.error_code));
     const kx::Evaluation evaluation = kx::evaluate_tree(parsed.tree, x, angle_in_radians);
     kx::release_tree(parsed.tree);
     return evaluation;

@@ -2,6 +2,7 @@
 // association, and the sign rewriting of simplify_tree.
 
 #include "calc_test_support.h"
+#include "support/real_strings.h"
 
 #include "calc/evaluator.h"
 
@@ -130,7 +131,7 @@ void ParseTest::reports_code_and_position() {
     QFETCH(int, position);
     const kx::ParseResult result = kx::parse_expression(calc_test::bytes(term), dialect);
     QVERIFY(!result.tree.root);
-    QCOMPARE(result.error_code, code);
+    QCOMPARE(static_cast<int>(result.error_code), code);
     QCOMPARE(result.error_position, position);
 }
 
@@ -177,7 +178,7 @@ void ParseTest::builds_tree() {
     QFETCH(Dialect, dialect);
     QFETCH(QByteArray, tree);
     kx::ParseResult result = kx::parse_expression(calc_test::bytes(term), dialect);
-    QCOMPARE(result.error_code, -1);
+    QCOMPARE(result.error_code, kx::ParseCode::None);
     QCOMPARE(result.error_position, -1);
     QCOMPARE(result.tree.dialect, dialect);
     QCOMPARE(shape(result.tree.root.get()), tree);

@@ -4,9 +4,9 @@
 
 #include "calc_test_support.h"
 
+#include "base/number_text.h"
 #include "calc/evaluator.h"
-#include "calc/number_text.h"
-#include "workbench/number_text.h"
+#include "calc/result_text.h"
 
 #include <array>
 #include <cmath>
@@ -161,13 +161,14 @@ bool check_term(const std::string& term, Dialect dialect, QByteArray& message) {
 
     kx::ParseResult parsed = kx::parse_expression(term, dialect);
     if (!parsed.tree.root) {
-        if (parsed.error_code < 0 || parsed.error_code > 4)
+        const int code = static_cast<int>(parsed.error_code);
+        if (code < 0 || code > 4)
             return broken("parse code outside 0..4");
         if (parsed.error_position < 1 || parsed.error_position > int(prepared.size()) + 1)
             return broken("parse position outside the prepared text");
         return true;
     }
-    if (parsed.error_code != -1 || parsed.error_position != -1)
+    if (parsed.error_code != kx::ParseCode::None || parsed.error_position != -1)
         return broken("tree returned with an error");
     if (parsed.tree.dialect != dialect)
         return broken("tree of another dialect");

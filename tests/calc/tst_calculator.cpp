@@ -2,6 +2,7 @@
 // result field or a term error, and M+ and M- change the memory text.
 
 #include "calc_test_support.h"
+#include "support/real_strings.h"
 
 #include "calc/calculator.h"
 

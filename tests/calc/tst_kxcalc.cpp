@@ -2,6 +2,7 @@
 // exit codes and the usage text.
 
 #include "calc_test_support.h"
+#include "support/real_strings.h"
 
 #include <QProcess>
 #include <QTemporaryFile>

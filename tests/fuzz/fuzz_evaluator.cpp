@@ -8,10 +8,10 @@
 #include "fuzz_check.h"
 #include "shown_number.h"
 
+#include "base/number_text.h"
 #include "calc/calculator.h"
 #include "calc/evaluator.h"
-#include "calc/number_text.h"
-#include "workbench/number_text.h"
+#include "calc/result_text.h"
 
 #include <array>
 #include <cmath>
@@ -56,11 +56,12 @@ void check_prepared(const std::string& prepared, Dialect dialect) {
 
 void check_parse(const ParseResult& parsed, const std::string& prepared) {
     if (parsed.tree.root) {
-        check(parsed.error_code == -1 && parsed.error_position == -1,
+        check(parsed.error_code == ParseCode::None && parsed.error_position == -1,
               "a parsed term reports no error");
         return;
     }
-    check(parsed.error_code >= 0 && parsed.error_code <= 4, "parse code 0..4");
+    const int code = static_cast<int>(parsed.error_code);
+    check(code >= 0 && code <= 4, "parse code 0..4");
     check(parsed.error_position >= 1 &&
               parsed.error_position <= static_cast<int>(prepared.size()) + 1,
           "error position within the prepared text or one past it", prepared);

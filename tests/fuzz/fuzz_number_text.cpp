@@ -7,9 +7,10 @@
 #include "fuzz_check.h"
 #include "shown_number.h"
 
-#include "calc/number_text.h"
+#include "apps/kxexp/kxexp_field_rules.h"
+#include "base/number_text.h"
+#include "calc/result_text.h"
 #include "workbench/fields.h"
-#include "workbench/number_text.h"
 
 #include <algorithm>
 #include <array>

@@ -54,8 +54,9 @@ std::vector<LineRule> line_rules(const SettingsLayout& layout) {
             [&rule](const auto& content) {
                 rule.chars_read = content.chars_read;
                 if constexpr (std::is_same_v<std::decay_t<decltype(content)>, FieldTextLine>)
-                    rule.field_text_fallback = QByteArray(
-                        content.fallback.data(), static_cast<qsizetype>(content.fallback.size()));
+                    rule.field_text_fallback =
+                        QByteArray(content.default_value.data(),
+                                   static_cast<qsizetype>(content.default_value.size()));
             },
             row.content);
     }

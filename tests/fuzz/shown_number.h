@@ -5,7 +5,7 @@
 // most decimals (up to max_decimals) that fit, or 11 significant digits or so
 // in the exponent form of values too large for fixed point.
 
-#include "workbench/number_text.h"
+#include "base/number_text.h"
 
 #include <algorithm>
 #include <cmath>

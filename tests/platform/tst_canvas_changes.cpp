@@ -4,7 +4,7 @@
 // change of the whole bitmap.
 
 #include "platform/canvas.h"
-#include "platform/canvas_art.h"
+#include "support/canvas_art.h"
 
 #include <QGuiApplication>
 #include <QtTest>

@@ -3,7 +3,7 @@
 // outlines, wide outlines, clipping.
 
 #include "platform/canvas.h"
-#include "platform/canvas_art.h"
+#include "support/canvas_art.h"
 
 #include <QtTest>
 #include <climits>

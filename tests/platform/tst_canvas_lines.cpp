@@ -2,7 +2,7 @@
 // patterns of the one-pixel pen; wider pens solid and centred; clipping.
 
 #include "platform/canvas.h"
-#include "platform/canvas_art.h"
+#include "support/canvas_art.h"
 
 #include <QtTest>
 #include <climits>

@@ -3,7 +3,7 @@
 // twice restores the picture exactly, for every style, width and figure.
 
 #include "platform/canvas.h"
-#include "platform/canvas_art.h"
+#include "support/canvas_art.h"
 
 #include <QtTest>
 #include <cmath>

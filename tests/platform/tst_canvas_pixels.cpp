@@ -3,7 +3,7 @@
 // replaced images do not break drawing.
 
 #include "platform/canvas.h"
-#include "platform/canvas_art.h"
+#include "support/canvas_art.h"
 
 #include <QtTest>
 #include <climits>

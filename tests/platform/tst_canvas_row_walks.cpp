@@ -7,9 +7,9 @@
 // picture so that a pixel painted twice or left out shows.
 
 #include "platform/canvas.h"
-#include "platform/canvas_art.h"
 #include "platform/hatch.h"
 #include "platform/thin_line.h"
+#include "support/canvas_art.h"
 
 #include <QRandomGenerator>
 #include <QtTest>

@@ -3,8 +3,8 @@
 // anti-aliasing, clipping.
 
 #include "platform/canvas.h"
-#include "platform/canvas_art.h"
 #include "platform/fonts.h"
+#include "support/canvas_art.h"
 
 #include <QFontInfo>
 #include <QtTest>

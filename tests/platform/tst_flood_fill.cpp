@@ -4,7 +4,7 @@
 // another colour.
 
 #include "platform/canvas.h"
-#include "platform/canvas_art.h"
+#include "support/canvas_art.h"
 
 #include <QtTest>
 #include <climits>

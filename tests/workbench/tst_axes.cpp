@@ -1,11 +1,11 @@
 // The coordinate system on a 1000 x 635 surface: background and frame, axes
 // with arrow heads and letters, ticks, tick numbers and their edge rules.
 
-#include "workbench/axes.h"
+#include "workbench/coordinate_system.h"
 
-#include "workbench/surface.h"
+#include "workbench/mapping.h"
 
-#include "views.h"
+#include "support/views.h"
 
 #include <QTest>
 #include <limits>
@@ -22,7 +22,7 @@ const QRgb silver = qRgb(192, 192, 192);
 
 kx::WorkbenchState state_for(const kx::ViewRange& view) {
     kx::WorkbenchState state;
-    kx::init_workbench_state(state);
+    set_standard_display(state);
     state.view = view;
     state.plot.surface.emplace(width, height);
     return state;
@@ -155,7 +155,7 @@ void TestAxes::axisVisibility_data() {
     QTest::addColumn<kx::ViewRange>("view");
     QTest::addColumn<bool>("y_axis");
     QTest::addColumn<bool>("x_axis");
-    QTest::newRow("standard") << kx::ViewRange{} << true << true;
+    QTest::newRow("standard") << standard_view() << true << true;
     QTest::newRow("x from 2") << view_of(2, 12, -5, 5) << false << true;
     QTest::newRow("x up to -2") << view_of(-12, -2, -5, 5) << false << true;
     QTest::newRow("x from 0: origin column 0") << view_of(0, 10, -5, 5) << false << true;
@@ -176,7 +176,7 @@ void TestAxes::axisVisibility() {
 }
 
 void TestAxes::nextCurveTakesTheGraphColour() {
-    kx::WorkbenchState state = state_for(kx::ViewRange{});
+    kx::WorkbenchState state = state_for(standard_view());
     state.graph_colour_index = 13;
     state.curve_colour_index = 9;
     state.curve_colour = qRgb(1, 2, 3);
@@ -186,7 +186,7 @@ void TestAxes::nextCurveTakesTheGraphColour() {
 }
 
 void TestAxes::pictureIsReplacedByAFramedWhiteSurface() {
-    kx::WorkbenchState state = state_for(kx::ViewRange{});
+    kx::WorkbenchState state = state_for(standard_view());
     state.grid_on = false;
     state.scale_mode = 1;
     state.plot.surface->image().fill(qRgb(255, 0, 0));
@@ -205,7 +205,7 @@ void TestAxes::pictureIsReplacedByAFramedWhiteSurface() {
 }
 
 void TestAxes::axesWithArrowHeadsOverTheGrid() {
-    kx::WorkbenchState state = state_for(kx::ViewRange{});
+    kx::WorkbenchState state = state_for(standard_view());
     state.grid_style = 1;
     state.scale_mode = 1;
     const QImage image = drawn(state);
@@ -246,7 +246,7 @@ void TestAxes::letters_data() {
     // "x" below the axis, 16 rows down; above, 12 rows up, once the axis
     // lies lower than 20 rows above the bottom.
     QTest::newRow("standard: below the axis")
-        << kx::ViewRange{} << true << QPoint(990, 333) << QRect(985, 300, 14, 13);
+        << standard_view() << true << QPoint(990, 333) << QRect(985, 300, 14, 13);
     QTest::newRow("axis at H - 20: below it, off the surface")
         << view_of(-8.2L, 8.2L, -0.31L, 9.69L) << false << QPoint(990, 631)
         << QRect(985, 600, 14, 12);
@@ -282,7 +282,7 @@ void TestAxes::xTicksOfTheStandardView_data() {
 void TestAxes::xTicksOfTheStandardView() {
     QFETCH(int, value);
     QFETCH(bool, number);
-    const kx::WorkbenchState state = state_for(kx::ViewRange{});
+    const kx::WorkbenchState state = state_for(standard_view());
     const QImage image = drawn(state);
 
     const int column = standard_column(value);
@@ -307,7 +307,7 @@ void TestAxes::yTicksOfTheStandardView_data() {
 void TestAxes::yTicksOfTheStandardView() {
     QFETCH(int, value);
     QFETCH(bool, number);
-    const kx::WorkbenchState state = state_for(kx::ViewRange{});
+    const kx::WorkbenchState state = state_for(standard_view());
     const QImage image = drawn(state);
 
     const int row = standard_row(value);
@@ -320,7 +320,7 @@ void TestAxes::yTicksOfTheStandardView() {
 }
 
 void TestAxes::zeroHasNoTickAndNoNumber() {
-    const kx::WorkbenchState state = state_for(kx::ViewRange{});
+    const kx::WorkbenchState state = state_for(standard_view());
     const QImage image = drawn(state);
     const QImage without = drawn_without_ticks(state);
     QVERIFY(same_within(image, without, cell_rect(QPoint(489, 322), x_text(0))));
@@ -329,7 +329,7 @@ void TestAxes::zeroHasNoTickAndNoNumber() {
 }
 
 void TestAxes::oneTickPerHalfAxis() {
-    kx::WorkbenchState state = state_for(kx::ViewRange{});
+    kx::WorkbenchState state = state_for(standard_view());
     state.scale_mode = 2;
     const QImage image = drawn(state);
     const QImage without = drawn_without_ticks(state);
@@ -352,7 +352,7 @@ void TestAxes::oneTickPerHalfAxis() {
 }
 
 void TestAxes::noTicksInScaleMode1() {
-    kx::WorkbenchState state = state_for(kx::ViewRange{});
+    kx::WorkbenchState state = state_for(standard_view());
     state.scale_mode = 1;
     const QImage image = drawn(state);
     // Below the x-axis, left of the arrow head, only the y-axis and the frame
@@ -433,7 +433,7 @@ void TestAxes::numberFonts() {
     QFETCH(int, size_pt);
     QFETCH(int, dx);
     QFETCH(int, dy);
-    kx::WorkbenchState state = state_for(kx::ViewRange{});
+    kx::WorkbenchState state = state_for(standard_view());
     state.number_size = number_size;
     const QImage image = drawn(state);
 

@@ -1,3 +1,4 @@
+#include "apps/kxexp/kxexp_field_rules.h"
 #include "workbench/fields.h"
 
 #include <QTest>

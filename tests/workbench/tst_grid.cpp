@@ -2,9 +2,9 @@
 // smallest spacing, and the gray of the dots.
 
 #include "workbench/grid.h"
-#include "workbench/surface.h"
+#include "workbench/mapping.h"
 
-#include "views.h"
+#include "support/views.h"
 #include <QSet>
 
 #include <QTest>
@@ -24,7 +24,7 @@ const QRgb gray = qRgb(128, 128, 128);
 // A white 1000 x 635 surface scaled to the view.
 kx::WorkbenchState scaled_state(const kx::ViewRange& view, int grid_style) {
     kx::WorkbenchState state;
-    kx::init_workbench_state(state);
+    set_standard_display(state);
     state.view = view;
     state.grid_style = grid_style;
     state.plot.surface.emplace(width, height);
@@ -139,7 +139,7 @@ class TestGrid : public QObject {
 };
 
 void TestGrid::dotsAtTheGridPointsOffTheAxes() {
-    kx::WorkbenchState state = scaled_state(kx::ViewRange{}, 5);
+    kx::WorkbenchState state = scaled_state(standard_view(), 5);
     kx::raster_zeichnen(state, 1, 1);
     const QImage image = state.plot.surface->image();
 
@@ -156,7 +156,7 @@ void TestGrid::dotsAtTheGridPointsOffTheAxes() {
 }
 
 void TestGrid::plusMarksAtTheGridPointsOffTheAxes() {
-    kx::WorkbenchState state = scaled_state(kx::ViewRange{}, 4);
+    kx::WorkbenchState state = scaled_state(standard_view(), 4);
     kx::raster_zeichnen(state, 1, 1);
 
     QImage expected(width, height, QImage::Format_RGB32);
@@ -177,7 +177,7 @@ void TestGrid::plusMarksAtTheGridPointsOffTheAxes() {
 // Spacing 1.001 upward: 4 steps fit below y = 5; a fifth, at 5.005, would
 // map to row -0.8, which truncates onto row 0.
 void TestGrid::pointsStopAtTheLastStepWithinTheView() {
-    const QImage image = grid_image(kx::ViewRange{}, 5, 1, Real(1.001L));
+    const QImage image = grid_image(standard_view(), 5, 1, Real(1.001L));
     QCOMPARE(count_other_than(image.copy(0, 0, width, 1), white, white), 0);
     QSet<int> rows;
     for (const QPoint p : pixels_of(image, gray))
@@ -193,7 +193,7 @@ void TestGrid::gridLines_data() {
     QTest::addColumn<QSet<int>>("columns");
     QTest::addColumn<QSet<int>>("rows");
 
-    const kx::ViewRange standard;
+    const kx::ViewRange standard = standard_view();
     const QSet<int> columns_half =
         as_set(standard_columns(2, 16, -1)) + as_set(standard_columns(2, 16, 1));
     const QSet<int> rows_half = as_set(standard_rows(2, 10, -1)) + as_set(standard_rows(2, 10, 1));
@@ -230,7 +230,7 @@ void TestGrid::gridLines() {
 
 // Spacing 0.7 upward keeps row 0 free of horizontal lines.
 void TestGrid::linesRunFromOneToTheLastPixel() {
-    const QImage image = grid_image(kx::ViewRange{}, 1, 1, Real(0.7L));
+    const QImage image = grid_image(standard_view(), 1, 1, Real(0.7L));
     for (int x : {439, 500, 560}) {
         QCOMPARE(image.pixel(x, 0), white);
         QCOMPARE(image.pixel(x, 1), silver);
@@ -251,8 +251,8 @@ void TestGrid::dashedAndDottedLinesLeaveGaps_data() {
 
 void TestGrid::dashedAndDottedLinesLeaveGaps() {
     QFETCH(int, style);
-    const QImage solid = grid_image(kx::ViewRange{}, 1, 1, 1);
-    const QImage broken = grid_image(kx::ViewRange{}, style, 1, 1);
+    const QImage solid = grid_image(standard_view(), 1, 1, 1);
+    const QImage broken = grid_image(standard_view(), style, 1, 1);
 
     int silver_pixels = 0;
     int gaps = 0;
@@ -270,7 +270,7 @@ void TestGrid::dashedAndDottedLinesLeaveGaps() {
 }
 
 void TestGrid::gridColourStaysGrayAfterDots() {
-    kx::WorkbenchState state = scaled_state(kx::ViewRange{}, 1);
+    kx::WorkbenchState state = scaled_state(standard_view(), 1);
     kx::raster_zeichnen(state, 1, 1);
     QCOMPARE(state.plot.surface->pixel(560, 100), silver);
 
@@ -345,7 +345,7 @@ void TestGrid::nothingToDrawOn() {
     QVERIFY(!without_surface.plot.surface);
 
     // A view of zero width has no scale.
-    kx::WorkbenchState flat = scaled_state(kx::ViewRange{}, 1);
+    kx::WorkbenchState flat = scaled_state(standard_view(), 1);
     flat.plot.ppu_x = std::numeric_limits<Real>::infinity();
     kx::raster_zeichnen(flat, 1, 1);
     QCOMPARE(count_other_than(flat.plot.surface->image(), white, white), 0);

@@ -1,9 +1,9 @@
 // Scale and origin of the plot surface, world-to-pixel and pixel-to-world
 // mapping, and the scroll offsets of the plot box.
 
-#include "workbench/surface.h"
+#include "workbench/mapping.h"
 
-#include "views.h"
+#include "support/views.h"
 
 #include <QTest>
 #include <cmath>
@@ -47,7 +47,7 @@ class TestMapping : public QObject {
 };
 
 void TestMapping::standardViewScale() {
-    const kx::PlotSurface plot = scaled(kx::ViewRange{});
+    const kx::PlotSurface plot = scaled(standard_view());
     QVERIFY(qFuzzyCompare(double(plot.ppu_x), 60.975609756097561));
     QCOMPARE(double(plot.ppu_y), 63.5);
     QCOMPARE(plot.origin_x, 500);
@@ -70,7 +70,7 @@ void TestMapping::origins_data() {
     QTest::addColumn<int>("origin_x");
     QTest::addColumn<int>("origin_y");
     // origin_x = xmin distance in pixels rounded half up; origin_y counts from the bottom.
-    QTest::newRow("standard") << kx::ViewRange{} << 500 << 317;
+    QTest::newRow("standard") << standard_view() << 500 << 317;
     QTest::newRow("x from 2: -199.5 truncates toward zero") << view_of(2, 12, -5, 5) << -199 << 317;
     QTest::newRow("x up to -2: origin right of the surface")
         << view_of(-12, -2, -5, 5) << 1200 << 317;
@@ -128,7 +128,7 @@ void TestMapping::toPixelX_data() {
     QTest::addColumn<kx::ViewRange>("view");
     QTest::addColumn<Real>("x");
     QTest::addColumn<int>("column");
-    const kx::ViewRange standard;
+    const kx::ViewRange standard = standard_view();
     QTest::newRow("1") << standard << Real(1) << 560;
     QTest::newRow("-1") << standard << Real(-1) << 439;
     QTest::newRow("2") << standard << Real(2) << 621;
@@ -156,7 +156,7 @@ void TestMapping::toPixelY_data() {
     QTest::addColumn<kx::ViewRange>("view");
     QTest::addColumn<Real>("y");
     QTest::addColumn<int>("row");
-    const kx::ViewRange standard;
+    const kx::ViewRange standard = standard_view();
     QTest::newRow("1") << standard << Real(1) << 253;
     QTest::newRow("-1") << standard << Real(-1) << 380;
     QTest::newRow("0") << standard << Real(0) << 317;
@@ -198,7 +198,7 @@ void TestMapping::toWorld() {
     QFETCH(double, x);
     QFETCH(double, y);
 
-    kx::PlotSurface plot = scaled(kx::ViewRange{});
+    kx::PlotSurface plot = scaled(standard_view());
     plot.scroll_x = scroll_x;
     plot.scroll_y = scroll_y;
     static_assert(std::is_same_v<decltype(kx::to_world_x(plot, 0)), double>);
@@ -210,7 +210,7 @@ void TestMapping::toWorld() {
 // The pixel of a world point, seen through the scrolled plot box, maps back
 // to within one pixel's width of that point.
 void TestMapping::toWorldInvertsToPixel() {
-    kx::PlotSurface plot = scaled(kx::ViewRange{});
+    kx::PlotSurface plot = scaled(standard_view());
     plot.scroll_x = 37;
     plot.scroll_y = 11;
     for (Real x = -8; x <= 8; x += Real(0.37L)) {

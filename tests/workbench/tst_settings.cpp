@@ -1,5 +1,8 @@
+#include "apps/kxexp/kxexp_program.h"
 #include "apps/kxexp/kxexp_settings.h"
-#include "test_files.h"
+#include "apps/kxexp/kxexp_state.h"
+#include "support/real_strings.h"
+#include "support/test_files.h"
 #include "workbench/palette.h"
 #include "workbench/settings.h"
 
@@ -59,16 +62,16 @@ void change_every_saved_field(WorkbenchState& state) {
     state.show_point_coords = true;
     state.show_guide_lines = true;
     state.angle_in_radians = true;
-    state.k_text = "-2.5";
-    state.a_text = "10";
-    state.b_text = "0.25";
-    state.c_text = "-10.0";
-    state.spare_texts = {"1", "-1", "2", "-2", "3.5", "-0.5"};
+    kxexp_state(state).k_text = "-2.5";
+    kxexp_state(state).a_text = "10";
+    kxexp_state(state).b_text = "0.25";
+    kxexp_state(state).c_text = "-10.0";
+    kxexp_state(state).spare_texts = {"1", "-1", "2", "-2", "3.5", "-0.5"};
     state.xy_text_x = "-1500";
     state.xy_text_y = "1499.9";
-    state.x0_text = "12.5";
-    state.step_text = "0.1";
-    state.parallel_text = "-7";
+    kxexp_state(state).x0_text = "12.5";
+    kxexp_state(state).step_text = "0.1";
+    kxexp_state(state).parallel_text = "-7";
     state.free_text_1 = "Klasse 9b: \xE4\xF6\xFC\xDF \x80";
     state.free_text_2 = "  Rand  ";
 }
@@ -83,6 +86,7 @@ class TestSettings : public QObject {
 
     void layout_has_one_row_per_line();
     void defaults_file_is_exact();
+    void bare_state_gets_the_programs_part();
     void missing_file_keeps_defaults_and_next_write_is_complete();
     void round_trip_keeps_every_saved_field();
     void rejected_files_keep_defaults_data();
@@ -130,7 +134,7 @@ QByteArray TestSettings::saved_bytes(const WorkbenchState& state) {
 }
 
 bool TestSettings::read_bytes(const QByteArray& bytes, WorkbenchState& state) {
-    init_workbench_state(state);
+    init_workbench_state(kx::kxexp_program(), state);
     change_every_saved_field(state);
     if (!put_file(path(), bytes))
         return false;
@@ -147,9 +151,19 @@ void TestSettings::layout_has_one_row_per_line() {
         QCOMPARE(layout.lines[i].line, int(i) + 2);
 }
 
+// A reader of the file alone (a fuzz target, a check of the written file)
+// starts from a state that no program initialised.
+void TestSettings::bare_state_gets_the_programs_part() {
+    WorkbenchState state;
+    QVERIFY(!read_settings(kxexp_settings_layout(), state, path()));
+    QCOMPARE(kxexp_state(state).x0_text, std::string("1.0"));
+    QCOMPARE(kxexp_state(state).step_text, std::string("0.0"));
+    QCOMPARE(saved_bytes(state), joined(default_lines));
+}
+
 void TestSettings::defaults_file_is_exact() {
     WorkbenchState state;
-    init_workbench_state(state);
+    init_workbench_state(kx::kxexp_program(), state);
     const QByteArray expected =
         "KXEXP_V1.52\r\n\r\n\r\n"
         "-8.200\r\n8.200\r\n-5.000\r\n5.000\r\n"
@@ -164,7 +178,7 @@ void TestSettings::defaults_file_is_exact() {
 
 void TestSettings::missing_file_keeps_defaults_and_next_write_is_complete() {
     WorkbenchState state;
-    init_workbench_state(state);
+    init_workbench_state(kx::kxexp_program(), state);
     change_every_saved_field(state);
     state.free_text_1.clear();
     state.free_text_2.clear();
@@ -176,12 +190,12 @@ void TestSettings::missing_file_keeps_defaults_and_next_write_is_complete() {
 
 void TestSettings::round_trip_keeps_every_saved_field() {
     WorkbenchState written;
-    init_workbench_state(written);
+    init_workbench_state(kx::kxexp_program(), written);
     change_every_saved_field(written);
     QVERIFY(write_settings(kxexp_settings_layout(), written, path()));
 
     WorkbenchState read;
-    init_workbench_state(read);
+    init_workbench_state(kx::kxexp_program(), read);
     QVERIFY(read_settings(kxexp_settings_layout(), read, path()));
 
     QCOMPARE(read.view.xmin, written.view.xmin);
@@ -204,16 +218,16 @@ void TestSettings::round_trip_keeps_every_saved_field() {
     QCOMPARE(read.show_point_coords, written.show_point_coords);
     QCOMPARE(read.show_guide_lines, written.show_guide_lines);
     QCOMPARE(read.angle_in_radians, written.angle_in_radians);
-    QCOMPARE(read.k_text, written.k_text);
-    QCOMPARE(read.a_text, written.a_text);
-    QCOMPARE(read.b_text, written.b_text);
-    QCOMPARE(read.c_text, written.c_text);
-    QCOMPARE(read.spare_texts, written.spare_texts);
+    QCOMPARE(kxexp_state(read).k_text, kxexp_state(written).k_text);
+    QCOMPARE(kxexp_state(read).a_text, kxexp_state(written).a_text);
+    QCOMPARE(kxexp_state(read).b_text, kxexp_state(written).b_text);
+    QCOMPARE(kxexp_state(read).c_text, kxexp_state(written).c_text);
+    QCOMPARE(kxexp_state(read).spare_texts, kxexp_state(written).spare_texts);
     QCOMPARE(read.xy_text_x, written.xy_text_x);
     QCOMPARE(read.xy_text_y, written.xy_text_y);
-    QCOMPARE(read.x0_text, written.x0_text);
-    QCOMPARE(read.step_text, written.step_text);
-    QCOMPARE(read.parallel_text, written.parallel_text);
+    QCOMPARE(kxexp_state(read).x0_text, kxexp_state(written).x0_text);
+    QCOMPARE(kxexp_state(read).step_text, kxexp_state(written).step_text);
+    QCOMPARE(kxexp_state(read).parallel_text, kxexp_state(written).parallel_text);
     QCOMPARE(read.free_text_1, written.free_text_1);
     QCOMPARE(read.free_text_2, written.free_text_2);
     QCOMPARE(saved_bytes(read), file_bytes(path()));
@@ -246,7 +260,7 @@ void TestSettings::rejected_files_keep_defaults() {
 void TestSettings::rejected_path_that_is_a_directory() {
     QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("KXEXP.INI")));
     WorkbenchState state;
-    init_workbench_state(state);
+    init_workbench_state(kx::kxexp_program(), state);
     state.grid_style = 1;
     QVERIFY(!read_settings(kxexp_settings_layout(), state, path()));
     QCOMPARE(state.grid_style, 5);
@@ -363,7 +377,7 @@ void TestSettings::line_ends_data() {
 void TestSettings::line_ends() {
     QFETCH(QByteArray, line_end);
     WorkbenchState original;
-    init_workbench_state(original);
+    init_workbench_state(kx::kxexp_program(), original);
     change_every_saved_field(original);
     const QByteArray crlf = saved_bytes(original);
     QByteArrayList lines = crlf.split('\n');
@@ -396,8 +410,8 @@ void TestSettings::long_lines_and_garbage_shift_no_line() {
     QCOMPARE(state.view.xmin, -1.5L);
     QCOMPARE(state.view.xmax, 8.2L);
     QCOMPARE(state.view.ymin, 2.0L);
-    QCOMPARE(state.k_text, std::string("1.0"));
-    QCOMPARE(state.parallel_text, std::string("-7"));
+    QCOMPARE(kxexp_state(state).k_text, std::string("1.0"));
+    QCOMPARE(kxexp_state(state).parallel_text, std::string("-7"));
 }
 
 void TestSettings::free_texts_come_back_byte_for_byte_data() {
@@ -443,9 +457,9 @@ void TestSettings::curve_colour_follows_the_graph_colour() {
 
 void TestSettings::line_break_in_a_value_keeps_the_line_count() {
     WorkbenchState state;
-    init_workbench_state(state);
+    init_workbench_state(kx::kxexp_program(), state);
     state.free_text_1 = "eins\nzwei";
-    state.k_text = "1\n2";
+    kxexp_state(state).k_text = "1\n2";
     const QByteArray bytes = saved_bytes(state);
     QCOMPARE(bytes.count("\r\n"), qsizetype(38));
     QCOMPARE(bytes.count('\n'), qsizetype(38));
@@ -457,7 +471,7 @@ void TestSettings::line_break_in_a_value_keeps_the_line_count() {
 void TestSettings::write_replaces_the_old_file_and_creates_its_directory() {
     const QString nested = path(QStringLiteral("config/kalix/KXEXP.INI"));
     WorkbenchState state;
-    init_workbench_state(state);
+    init_workbench_state(kx::kxexp_program(), state);
     QVERIFY(write_settings(kxexp_settings_layout(), state, nested));
     QCOMPARE(file_bytes(nested), joined(default_lines));
 
@@ -473,15 +487,15 @@ void TestSettings::layout_with_several_tags_and_fewer_lines() {
         .line_count = 4,
         .lines = {{2, WholeNumberLine{[](auto& s) { return &s.grid_style; }, 1, {1, 5}, 5}},
                   {3, OnOffLine{[](auto& s) { return &s.grid_on; }, 3, true}},
-                  {4, FieldTextLine{[](auto& s) { return &s.a_text; }, 6, {-10, 10}, "1.0"}}},
+                  {4, FieldTextLine{[](auto& s) { return &s.xy_text_x; }, 6, {-10, 10}, "1.0"}}},
     };
     QVERIFY(put_file(path(), "OLD_V1\n2\nAUS\n-3.5\nlater lines are not read\n"));
     WorkbenchState state;
-    init_workbench_state(state);
+    init_workbench_state(kx::kxexp_program(), state);
     QVERIFY(read_settings(layout, state, path()));
     QCOMPARE(state.grid_style, 2);
     QCOMPARE(state.grid_on, false);
-    QCOMPARE(state.a_text, std::string("-3.5"));
+    QCOMPARE(state.xy_text_x, std::string("-3.5"));
 
     QVERIFY(write_settings(layout, state, path()));
     QCOMPARE(file_bytes(path()), QByteArray("NEW_V2\r\n2\r\nAUS\r\n-3.5\r\n"));
@@ -499,7 +513,7 @@ void TestSettings::failed_write_keeps_what_was_there() {
     QFETCH(QString, obstacle);
     const QByteArray old = "KXEXP_V1.52\r\nalter Inhalt\r\n" + QByteArray(300, '#');
     WorkbenchState state;
-    init_workbench_state(state);
+    init_workbench_state(kx::kxexp_program(), state);
     QDir folder(dir_->path());
 
     if (obstacle == "directory") {

@@ -2,12 +2,13 @@
 // a FIFO, a link to a device, a huge or a locked file; a broken-off write may
 // have left its temporary file; the file size may be limited.
 
+#include "apps/kxexp/kxexp_program.h"
 #include "apps/kxexp/kxexp_settings.h"
 #include "platform/controls/termination.h"
-#include "test_files.h"
+#include "support/test_files.h"
+#include "workbench/line_reader.h"
 #include "workbench/settings.h"
 #include "workbench/settings_file.h"
-#include "workbench/settings_lines.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -66,7 +67,7 @@ ChildEnd in_child(const std::function<int()>& work) {
 QByteArray sound_file() {
     const QTemporaryDir dir;
     WorkbenchState state;
-    init_workbench_state(state);
+    init_workbench_state(kx::kxexp_program(), state);
     state.grid_style = 2;
     const QString path = dir.filePath("KXEXP.INI");
     QFile file(path);
@@ -182,7 +183,7 @@ void SettingsFileTest::hostile_places_are_read_without_waiting() {
 
     const ChildEnd end = in_child([&] {
         WorkbenchState state;
-        init_workbench_state(state);
+        init_workbench_state(kx::kxexp_program(), state);
         const bool read = read_settings(kxexp_settings_layout(), state, settings);
         if (read && state.grid_style == 2)
             return 1;
@@ -299,7 +300,7 @@ void SettingsFileTest::locked_file_stays_as_it_is() {
         QVERIFY(make_link(file, path()));
 
     WorkbenchState state;
-    init_workbench_state(state);
+    init_workbench_state(kx::kxexp_program(), state);
     QCOMPARE(write_settings(kxexp_settings_layout(), state, path()), replaced);
 
     // Sizes, as a file without read permission cannot be read by a tester
@@ -326,7 +327,7 @@ void SettingsFileTest::what_is_not_a_regular_file_is_not_replaced() {
     if (through_link)
         QVERIFY(make_link(fifo, path()));
     WorkbenchState state;
-    init_workbench_state(state);
+    init_workbench_state(kx::kxexp_program(), state);
     QVERIFY(!write_settings(kxexp_settings_layout(), state, path()));
     QVERIFY(S_ISFIFO(mode_of(fifo)));
     QCOMPARE(entries().size(), through_link ? 2 : 1);
@@ -346,7 +347,7 @@ void SettingsFileTest::file_size_limit_zero_keeps_the_old_file() {
         if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
             return 3;
         WorkbenchState state;
-        init_workbench_state(state);
+        init_workbench_state(kx::kxexp_program(), state);
         return write_settings(kxexp_settings_layout(), state, path()) ? 1 : 0;
     });
     QVERIFY2(end.in_time, "writing did not end");

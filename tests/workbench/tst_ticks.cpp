@@ -1,6 +1,7 @@
 // The tick spacing table, the tick series of the half-axes, the number texts
 // and the number fonts.
 
+#include "support/real_strings.h"
 #include "workbench/ticks.h"
 
 #include <QTest>

@@ -5,7 +5,6 @@
 #include "platform/fonts.h"
 #include "workbench/cp1252.h"
 #include "workbench/state.h"
-#include "workbench/ui/plot_window.h"
 #include "workbench/ui/prompt_pictures.h"
 
 #include <QDesktopServices>
@@ -20,6 +19,7 @@
 #include <algorithm>
 
 namespace kx {
+inline namespace KX_REAL_NAMESPACE {
 
 namespace {
 
@@ -57,8 +57,8 @@ void centre_line(QLabel* label, int top, int frame_width) {
 
 } // namespace
 
-AboutBox::AboutBox(const WindowDefinition& definition, const WorkbenchState& state,
-                   QWidget* plot_window, const QString& message_title)
+AboutBox::AboutBox(const WindowSpec& definition, const WorkbenchState& state, QWidget* plot_window,
+                   const QString& message_title)
     : ToolWindow(definition, plot_window), state_(state), open_url_(&QDesktopServices::openUrl),
       message_title_(message_title) {
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
@@ -210,9 +210,10 @@ void AboutBox::mousePressEvent(QMouseEvent*) {
     ende();
 }
 
-ToolWindow* make_about_box(const WindowDefinition& definition, WorkbenchState& state,
-                           TForm1& plot_window) {
-    return new AboutBox(definition, state, &plot_window, plot_window.program().app_title);
+ToolWindow* make_about_box(const WindowContext& context) {
+    return new AboutBox(context.definition, context.state, context.parent,
+                        context.program.app_title);
 }
 
+} // namespace KX_REAL_NAMESPACE
 } // namespace kx

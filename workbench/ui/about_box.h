@@ -3,6 +3,7 @@
 // version, a thank-you line and the link to the publisher's web site. Not
 // modal; any key or a press on its background closes it.
 
+#include "workbench/program.h"
 #include "workbench/ui/tool_window.h"
 
 class QLabel;
@@ -10,8 +11,8 @@ class QPushButton;
 class QUrl;
 
 namespace kx {
+inline namespace KX_REAL_NAMESPACE {
 
-class TForm1;
 struct WorkbenchState;
 
 class AboutBox : public ToolWindow {
@@ -21,7 +22,7 @@ class AboutBox : public ToolWindow {
     using UrlOpener = bool (*)(const QUrl& url);
 
     // message_title: the title of its message boxes, the program's name.
-    AboutBox(const WindowDefinition& definition, const WorkbenchState& state, QWidget* plot_window,
+    AboutBox(const WindowSpec& definition, const WorkbenchState& state, QWidget* plot_window,
              const QString& message_title);
 
     // Handlers.
@@ -57,7 +58,7 @@ class AboutBox : public ToolWindow {
     QPushButton* ende_knopf_ = nullptr;
 };
 
-ToolWindow* make_about_box(const WindowDefinition& definition, WorkbenchState& state,
-                           TForm1& plot_window);
+ToolWindow* make_about_box(const WindowContext& context);
 
+} // namespace KX_REAL_NAMESPACE
 } // namespace kx

@@ -4,6 +4,7 @@
 #include "workbench/ui/tool_window.h"
 
 namespace kx {
+inline namespace KX_REAL_NAMESPACE {
 
 class ExperimentWindow : public ToolWindow {
     Q_OBJECT
@@ -24,4 +25,5 @@ class ExperimentWindow : public ToolWindow {
     virtual void store_input_texts() = 0;
 };
 
+} // namespace KX_REAL_NAMESPACE
 } // namespace kx

@@ -1,27 +1,25 @@
 #include "workbench/ui/plot_window.h"
 
+#include "base/number_text.h"
 #include "platform/controls/system.h"
 #include "platform/fonts.h"
-#include "workbench/axes.h"
+#include "workbench/coordinate_system.h"
 #include "workbench/cp1252.h"
-#include "workbench/number_text.h"
+#include "workbench/mapping.h"
 #include "workbench/settings.h"
-#include "workbench/settings_file.h"
-#include "workbench/settings_paths.h"
-#include "workbench/surface.h"
 #include "workbench/ui/experiment_window.h"
 #include "workbench/ui/paint_box.h"
 #include "workbench/ui/tool_icons.h"
 #include "workbench/ui/tool_window.h"
 
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QPainter>
 #include <array>
 #include <utility>
 
 namespace kx {
+inline namespace KX_REAL_NAMESPACE {
 
 namespace {
 
@@ -52,9 +50,10 @@ QLabel* status_panel(QWidget* parent, const char* name, const QString& accessibl
 
 } // namespace
 
-TForm1::TForm1(WorkbenchState& state, const ProgramDescription& program,
-               const StartContext& context)
-    : QWidget(nullptr), state_(state), program_(program) {
+PlotWindow::PlotWindow(WorkbenchState& state, const ProgramDescription& program,
+                       const StartContext& context, const QString& settings_write_path)
+    : QWidget(nullptr), state_(state), program_(program),
+      settings_write_path_(settings_write_path) {
     setObjectName(program.windows.front().class_name);
     setWindowTitle(program.windows.front().caption);
     describe_control(this, program.windows.front().caption.trimmed(), {});
@@ -65,7 +64,7 @@ TForm1::TForm1(WorkbenchState& state, const ProgramDescription& program,
     bild_init(context);
 }
 
-void TForm1::create_controls() {
+void PlotWindow::create_controls() {
     panel2_ = new QFrame(this);
     panel2_->setObjectName("Panel2");
     panel2_->move(1, 0);
@@ -76,7 +75,7 @@ void TForm1::create_controls() {
     paint_box1_ = new PaintBox(this);
     paint_box1_->setObjectName("PaintBox1");
     describe_control(paint_box1_, "Zeichenfläche", {});
-    connect(paint_box1_, &PaintBox::paint_requested, this, &TForm1::paint_surface);
+    connect(paint_box1_, &PaintBox::paint_requested, this, &PlotWindow::paint_surface);
     paint_box1_->installEventFilter(this);
 
     scroll_bar1_ = new QScrollBar(Qt::Horizontal, this);
@@ -90,7 +89,7 @@ void TForm1::create_controls() {
         bar->setRange(0, 0);
         bar->setSingleStep(5);
         bar->setPageStep(20);
-        connect(bar, &QScrollBar::valueChanged, this, &TForm1::show_surface);
+        connect(bar, &QScrollBar::valueChanged, this, &PlotWindow::show_surface);
         bar->installEventFilter(this);
     }
 
@@ -105,7 +104,7 @@ void TForm1::create_controls() {
     punkt_pos_->resize(initial_punkt_pos_width, status_height);
 }
 
-void TForm1::create_tool_bar() {
+void PlotWindow::create_tool_bar() {
     for (const ToolButtonDefinition& definition : program_.tool_buttons) {
         auto* button = new SpeedButton(panel2_);
         button->setObjectName(definition.name);
@@ -122,7 +121,7 @@ void TForm1::create_tool_bar() {
             definition.hint);
         if (definition.grouped)
             tool_group_.add(button);
-        buttons_[definition.name] = button;
+        buttons_[definition.role] = button;
     }
     for (int left : program_.tool_separators) {
         auto* separator = new QFrame(panel2_);
@@ -131,49 +130,42 @@ void TForm1::create_tool_bar() {
     }
 }
 
-SpeedButton* TForm1::button(const QString& name) const {
-    const auto found = buttons_.find(name);
-    return found == buttons_.end() ? nullptr : found->second;
+SpeedButton* PlotWindow::button(ToolRole role) const {
+    const auto found = buttons_.find(role);
+    if (found == buttons_.end())
+        missing_role(role);
+    return found->second;
 }
 
-void TForm1::set_tool_windows(std::vector<ToolWindow*> windows) {
+void PlotWindow::set_tool_windows(std::vector<ToolWindow*> windows) {
     tool_windows_ = std::move(windows);
 }
 
-ToolWindow* TForm1::tool_window(const QString& class_name) const {
+ToolWindow* PlotWindow::find_tool_window(WindowId id) const {
     for (ToolWindow* window : tool_windows_)
-        if (window->objectName() == class_name)
+        if (window->definition().id == id)
             return window;
     return nullptr;
 }
 
-void TForm1::bild_init(const StartContext& context) {
-    set_app_cursor(AppCursor::Hourglass);
-    state_.program_dir = context.program_dir;
-    SettingsPlace place;
-    place.program_dir = context.program_dir;
-    place.config_dir = context.config_dir;
-    place.file_name = program_.settings_file_name;
-    place.program_dir_writable = context.program_dir_writable;
-    place.config_file_exists =
-        QFileInfo::exists(context.config_dir + '/' + program_.settings_file_name);
-    const SettingsPaths paths = settings_paths(place);
-    settings_read_path_ = paths.read_path;
-    settings_write_path_ = paths.write_path;
-    remove_write_leftovers(settings_write_path_, program_.settings->written_tag);
-    if (!read_settings(*program_.settings, state_, settings_read_path_))
-        beep();
+ToolWindow* PlotWindow::tool_window(WindowId id) const {
+    ToolWindow* window = find_tool_window(id);
+    if (!window)
+        missing_role(id);
+    return window;
+}
 
+void PlotWindow::bild_init(const StartContext& context) {
+    set_app_cursor(AppCursor::Hourglass);
     const QSize surface = surface_size(program_, context.screen);
     state_.plot.surface.emplace(surface.width(), surface.height());
-    state_.box_patch.emplace(91, 21);
 
     const QRect frame = initial_plot_frame(program_, context.screen);
     move(frame.topLeft());
     resize(frame.size());
     layout_controls();
     compute_scale(state_);
-    koordinaten_zeichnen();
+    redraw_coordinate_system();
     set_scroll_maxima();
     scroll_bar1_->setValue(scroll_bar1_->maximum());
     scroll_bar2_->setValue(scroll_bar2_->minimum());
@@ -183,7 +175,7 @@ void TForm1::bild_init(const StartContext& context) {
     set_app_cursor(AppCursor::Arrow);
 }
 
-void TForm1::create_options_menu() {
+void PlotWindow::create_options_menu() {
     o_menu_ = new QMenu(this);
     o_menu_->setObjectName("o_menu");
     o_menu_->addAction("Punkt&form")->setObjectName("punkt_form");
@@ -196,8 +188,8 @@ void TForm1::create_options_menu() {
     o_menu_->addAction("Zeichen&farbe")->setObjectName("zeichen_farbe");
     o_menu_->addAction("&Schraffur-Parameter")->setObjectName("schraffur_parameter");
     add_picture_items();
-    for (const char* name : {"knopf20", "knopf21"}) {
-        SpeedButton* b = button(name);
+    for (ToolRole role : {ToolRole::Options, ToolRole::Info}) {
+        SpeedButton* b = button(role);
         b->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(b, &QWidget::customContextMenuRequested, this,
                 [this, b](QPoint at) { o_menu_->popup(b->mapToGlobal(at)); });
@@ -205,21 +197,21 @@ void TForm1::create_options_menu() {
 }
 
 // Buttons whose tools are not built yet only go down and up again.
-void TForm1::connect_tool_bar() {
-    const std::map<QString, void (TForm1::*)()> handlers = {
-        {"knopf01", &TForm1::std_koord_werte},
-        {"knopf02", &TForm1::zoom_1},
-        {"knopf03", &TForm1::zoom_2},
-        {"knopf05", &TForm1::loeschen},
-        {"knopf13", &TForm1::graph_drucken},
-        {"knopf14", &TForm1::rechen_knecht},
-        {"knopf15", &TForm1::ende},
-        {"knopf19", &TForm1::prog_ende},
-        {"knopf20", &TForm1::knopf20Click},
-        {"knopf21", &TForm1::info},
+void PlotWindow::connect_tool_bar() {
+    const std::map<ToolRole, void (PlotWindow::*)()> handlers = {
+        {ToolRole::StandardView, &PlotWindow::std_koord_werte},
+        {ToolRole::ZoomIn, &PlotWindow::zoom_1},
+        {ToolRole::ZoomOut, &PlotWindow::zoom_2},
+        {ToolRole::Clear, &PlotWindow::loeschen},
+        {ToolRole::Print, &PlotWindow::graph_drucken},
+        {ToolRole::Calculator, &PlotWindow::rechen_knecht},
+        {ToolRole::EndAction, &PlotWindow::ende},
+        {ToolRole::ProgramEnd, &PlotWindow::prog_ende},
+        {ToolRole::Options, &PlotWindow::knopf20Click},
+        {ToolRole::Info, &PlotWindow::info},
     };
-    for (auto& [name, button] : buttons_) {
-        const auto handler = handlers.find(name);
+    for (auto& [role, button] : buttons_) {
+        const auto handler = handlers.find(role);
         if (handler != handlers.end())
             connect(button, &QToolButton::clicked, this, handler->second);
         else
@@ -230,7 +222,7 @@ void TForm1::connect_tool_bar() {
 
 // The plot window sees the keys its controls leave, Esc among them; the
 // windows beside it handle their own keys.
-void TForm1::keyPressEvent(QKeyEvent* event) {
+void PlotWindow::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {
         press_end_button();
         return;
@@ -238,28 +230,28 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
-void TForm1::knopf20Click() {
+void PlotWindow::knopf20Click() {
     o_menu_->popup(frameGeometry().topLeft() + QPoint(438, 56));
-    release("knopf20");
+    release(ToolRole::Options);
 }
 
-ExperimentWindow* TForm1::experiment_window() const {
-    return qobject_cast<ExperimentWindow*>(tool_window("TForm7"));
+ExperimentWindow* PlotWindow::experiment_window() const {
+    return qobject_cast<ExperimentWindow*>(find_tool_window(WindowId::Experiment));
 }
 
-void TForm1::loeschen() {
+void PlotWindow::loeschen() {
     set_app_cursor(AppCursor::Hourglass);
     if (any_mode_active())
         end_active_mode();
-    koordinaten_zeichnen();
+    redraw_coordinate_system();
     show_surface();
     set_app_cursor(AppCursor::Arrow);
-    release("knopf05");
+    release(ToolRole::Clear);
     if (ExperimentWindow* experiment = experiment_window())
         experiment->reset_after_clearing();
 }
 
-void TForm1::apply_k_switch(const QStringList& arguments) {
+void PlotWindow::apply_k_switch(const QStringList& arguments) {
     const bool k_switch =
         std::any_of(arguments.begin(), arguments.end(), [](const QString& argument) {
             return upper_text(to_cp1252(argument)).substr(0, 10) == "/K";
@@ -269,10 +261,10 @@ void TForm1::apply_k_switch(const QStringList& arguments) {
     panel2_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     for (const ToolButtonDefinition& definition : program_.tool_buttons)
         if (definition.raised_by_k)
-            button(definition.name)->set_flat(false);
+            button(definition.role)->set_flat(false);
 }
 
-void TForm1::koordinaten_zeichnen() {
+void PlotWindow::redraw_coordinate_system() {
     const AxesDrawn result = kx::koordinaten_zeichnen(state_);
     if (result.y_axis_visible) {
         setAutoFillBackground(true);
@@ -284,7 +276,7 @@ void TForm1::koordinaten_zeichnen() {
 
 // Only what was drawn since the last show is renewed on the screen, unless
 // the view moved or the box changed its size.
-void TForm1::show_surface() {
+void PlotWindow::show_surface() {
     update_scroll_offsets(state_.plot, paint_box1_->width(), paint_box1_->height(),
                           {scroll_bar1_->value(), scroll_bar1_->maximum(), scroll_bar2_->value(),
                            scroll_bar2_->maximum()});
@@ -303,7 +295,7 @@ void TForm1::show_surface() {
 // surface size less the box size); every change of them runs show_surface.
 // Where the plot box is larger than the surface it shows the window's
 // background, which is filled beside the surface only.
-void TForm1::paint_surface(QPainter& painter) {
+void PlotWindow::paint_surface(QPainter& painter) {
     const QImage& surface = std::as_const(*state_.plot.surface).image();
     const QRect shown(state_.plot.scroll_x, state_.plot.scroll_y, paint_box1_->width(),
                       paint_box1_->height());
@@ -314,7 +306,7 @@ void TForm1::paint_surface(QPainter& painter) {
     painter.drawImage(QPoint(0, 0), surface, shown);
 }
 
-void TForm1::layout_controls() {
+void PlotWindow::layout_controls() {
     const PlotControlsLayout l = plot_controls_layout(width(), height(), punkt_pos_->width());
     paint_box1_->setGeometry(l.paint_box);
     panel2_->resize(l.tool_bar.size());
@@ -327,31 +319,31 @@ void TForm1::layout_controls() {
 }
 
 // A maximum that would be negative (a plot box larger than the surface) is 0.
-void TForm1::set_scroll_maxima() {
+void PlotWindow::set_scroll_maxima() {
     const Canvas& surface = *state_.plot.surface;
     scroll_bar1_->setMaximum(std::max(0, surface.width() - paint_box1_->width()));
     scroll_bar2_->setMaximum(std::max(0, surface.height() - paint_box1_->height()));
 }
 
-void TForm1::fenster_positionen() {
+void PlotWindow::fenster_positionen() {
     const QRect plot_frame = frameGeometry();
     for (ToolWindow* window : tool_windows_)
         window->place_beside(plot_frame);
 }
 
-void TForm1::showEvent(QShowEvent* event) {
+void PlotWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (event->spontaneous()) // shown again after being minimised
         return;
     fit_frame_to_outer_size();
-    form_show();
+    FormShow();
 }
 
 // The start size is the outer size; the window system adds its frame to the
 // client size, so the client shrinks by the frame once it is known (a window
 // manager may tell it only after the window shows), the view keeps starting
 // at the right end of the surface and the other windows are placed anew.
-void TForm1::fit_frame_to_outer_size() {
+void PlotWindow::fit_frame_to_outer_size() {
     if (frame_fitted_ || !isVisible())
         return;
     const QSize extra = frameGeometry().size() - size();
@@ -363,27 +355,27 @@ void TForm1::fit_frame_to_outer_size() {
     fenster_positionen();
 }
 
-void TForm1::form_show() {
+void PlotWindow::FormShow() {
     fenster_positionen();
-    for (auto& [name, button] : buttons_)
+    for (auto& [role, button] : buttons_)
         button->set_flat(false);
-    if (ToolWindow* experiment = tool_window("TForm7"))
+    if (ExperimentWindow* experiment = experiment_window())
         experiment->show();
 }
 
-void TForm1::bildwerte() {
+void PlotWindow::bildwerte() {
     panel2_->setGeometry(1, 0, panel2_->width(), tool_bar_height);
     fuss_->setGeometry(1, fuss_->y(), fuss_->width(), status_height);
     set_app_cursor(AppCursor::Arrow);
 }
 
-void TForm1::changeEvent(QEvent* event) {
+void PlotWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         bildwerte();
 }
 
-void TForm1::resizeEvent(QResizeEvent* event) {
+void PlotWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     layout_controls();
     if (state_.plot.surface)
@@ -391,24 +383,24 @@ void TForm1::resizeEvent(QResizeEvent* event) {
     fit_frame_to_outer_size();
 }
 
-void TForm1::moveEvent(QMoveEvent* event) {
+void PlotWindow::moveEvent(QMoveEvent* event) {
     QWidget::moveEvent(event);
     fit_frame_to_outer_size();
 }
 
 // A close request (close box, system menu, Alt+F4) takes the way of the end
 // button; the window closes once the question is answered with yes.
-void TForm1::closeEvent(QCloseEvent* event) {
+void PlotWindow::closeEvent(QCloseEvent* event) {
     if (!quit_confirmed_) {
         event->ignore();
-        QMetaObject::invokeMethod(this, &TForm1::prog_ende, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &PlotWindow::prog_ende, Qt::QueuedConnection);
         return;
     }
-    form_close();
+    FormClose();
     event->accept();
 }
 
-void TForm1::form_close() {
+void PlotWindow::FormClose() {
     set_app_cursor(AppCursor::Hourglass);
     fuss_->setText(" Augenblick bitte ...");
     fuss_->repaint();
@@ -417,4 +409,5 @@ void TForm1::form_close() {
     emit program_ended();
 }
 
+} // namespace KX_REAL_NAMESPACE
 } // namespace kx

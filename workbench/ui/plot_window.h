@@ -2,10 +2,13 @@
 // TForm1, the plot window: tool bar, plot box, scroll bars and status line
 // around the plot surface.
 
-#include "platform/controls/speed_button.h"
+#include "platform/controls/speed_button_group.h"
 #include "platform/controls/wheel.h"
+#include "workbench/plot_host.h"
 #include "workbench/program.h"
+#include "workbench/start_context.h"
 #include "workbench/state.h"
+#include "workbench/ui/prompt.h"
 #include "workbench/window_layout.h"
 
 #include <QFrame>
@@ -16,63 +19,62 @@
 #include <map>
 
 namespace kx {
-
-class ExperimentWindow;
 class PaintBox;
 class ToolWindow;
+inline namespace KX_REAL_NAMESPACE {
 
-// What start-up needs to know of the machine; tests pass their own.
-struct StartContext {
-    QSize screen;
-    QStringList arguments; // without the program name
-    QString program_dir;   // directory of the program file
-    QString config_dir;    // the user's configuration directory
-    bool program_dir_writable = true;
-};
+class ExperimentWindow;
 
-class TForm1 : public QWidget {
+class PlotWindow : public QWidget, public PlotHost {
     Q_OBJECT
   public:
-    TForm1(WorkbenchState& state, const ProgramDescription& program, const StartContext& context);
+    // The state comes with the settings read; they are written back to
+    // settings_write_path at the end.
+    PlotWindow(WorkbenchState& state, const ProgramDescription& program,
+               const StartContext& context, const QString& settings_write_path);
 
     // The other windows, in creation order; FormShow places and shows them.
     void set_tool_windows(std::vector<ToolWindow*> windows);
-    ToolWindow* tool_window(const QString& class_name) const;
+    const std::vector<ToolWindow*>& tool_windows() const { return tool_windows_; }
+    // The window of a role; one the program lacks throws (see missing_role).
+    ToolWindow* tool_window(WindowId id) const;
+    // The window of a role the program may lack, else nullptr.
+    ToolWindow* find_tool_window(WindowId id) const;
 
     const ProgramDescription& program() const { return program_; }
-    SpeedButton* button(const QString& name) const;
+    // The tool-bar button of a role; one the program lacks throws.
+    SpeedButton* button(ToolRole role) const;
     QScrollBar* scroll_bar1() const { return scroll_bar1_; }
     QScrollBar* scroll_bar2() const { return scroll_bar2_; }
     PaintBox* paint_box1() const { return paint_box1_; }
     QLabel* fuss() const { return fuss_; }
     QFrame* panel2() const { return panel2_; }
 
-    // Copies the visible part of the surface to the plot box.
-    void show_surface();
-    // Clears the drawing: ends the active mode, redraws the empty coordinate
-    // system, shows it and resets the experiment.
-    void loeschen();
+    // PlotHost.
+    void show_surface() override;
+    bool end_active_mode() override;
+    void ende() override;
+    void loeschen() override;
+    // A message is cut to 80 characters and shown with one leading blank.
+    void fuss_anzeige(const QString& text, StatusStyle style) override;
+    void ok_anzeige() override;
+    void set_button_down(ToolRole role, bool down) override;
+    void enable_scroll_bars(bool enabled) override;
+    void close_window(WindowId id) override;
+    void enable_plot_window() override;
+    void bring_plot_window_to_front() override;
+    void set_default_cursor() override;
+
     ExperimentWindow* experiment_window() const;
-
-    // Status line: a message of style 0..5 (cut to 80 characters, shown with
-    // one leading blank), and back to " Status: ok".
-    void fuss_anzeige(const QString& text, int style);
-    void ok_anzeige();
-
-    // The exclusive drawing modes.
     bool any_mode_active() const;
-    // Ends the active mode; true when none was active.
-    bool end_active_mode();
-    // Ends the active mode, never quits.
-    void ende();
     // Ends the active mode or, with none active, asks whether to quit.
     void prog_ende();
 
-    // The program's own prompts; buttons 1..3, emphasis; result 6 yes/OK, 7 no, 2 cancel.
-    int prompt_question(const QString& line1, const QString& line2, const QString& title,
-                        int buttons, int emphasis);
-    int prompt_warning(const QString& line1, const QString& line2, const QString& title,
-                       int buttons, int emphasis);
+    // The program's own prompts.
+    PromptAnswer prompt_question(const QString& line1, const QString& line2, const QString& title,
+                                 PromptButtons buttons, PromptEmphasis emphasis);
+    PromptAnswer prompt_warning(const QString& line1, const QString& line2, const QString& title,
+                                PromptButtons buttons, PromptEmphasis emphasis);
 
     // View navigation.
     void zoom_1();
@@ -93,9 +95,9 @@ class TForm1 : public QWidget {
     void copy_picture();
 
     // Ends the program the regular way without asking (the session ends).
-    void end_program();
+    void quit_without_asking();
     // Redraws the coordinate system into the surface (not shown yet).
-    void koordinaten_zeichnen();
+    void redraw_coordinate_system();
     void layout_controls();
     void fenster_positionen();
 
@@ -122,25 +124,23 @@ class TForm1 : public QWidget {
     void apply_k_switch(const QStringList& arguments);
     void set_scroll_maxima();
     void paint_surface(QPainter& painter);
-    void form_show();
+    void FormShow();
     void bildwerte();
-    void form_close();
+    void FormClose();
     void fit_frame_to_outer_size();
     void create_options_menu();
     void add_picture_items();
     void connect_tool_bar();
     void press_end_button();
     void autor_zeigen();
-    void release(const char* name);
-    void enable_scroll_bars(bool enabled);
+    void release(ToolRole role);
     void close_tool_windows_for_quitting();
     void mouse_wheel(QPoint global_position, bool down);
-    int prompt(const char* window, const QString& line1, const QString& line2, const QString& title,
-               int buttons, int emphasis);
+    PromptAnswer prompt(WindowId window, const QString& line1, const QString& line2,
+                        const QString& title, PromptButtons buttons, PromptEmphasis emphasis);
 
     WorkbenchState& state_;
     const ProgramDescription& program_;
-    QString settings_read_path_;
     QString settings_write_path_;
 
     QFrame* panel2_ = nullptr;
@@ -151,7 +151,7 @@ class TForm1 : public QWidget {
     QLabel* fuss_ = nullptr;
     QLabel* zwi_fuss_ = nullptr;
     QLabel* punkt_pos_ = nullptr;
-    std::map<QString, SpeedButton*> buttons_;
+    std::map<ToolRole, SpeedButton*> buttons_;
     SpeedButtonGroup tool_group_;
     std::vector<ToolWindow*> tool_windows_;
     QMenu* o_menu_ = nullptr;
@@ -164,4 +164,5 @@ class TForm1 : public QWidget {
     WheelNotches wheel_;
 };
 
+} // namespace KX_REAL_NAMESPACE
 } // namespace kx

@@ -2,6 +2,7 @@
 // action and the end of the program.
 
 #include "platform/controls/system.h"
+#include "workbench/mode_control.h"
 #include "workbench/ui/experiment_window.h"
 #include "workbench/ui/plot_window.h"
 #include "workbench/ui/prompt.h"
@@ -10,26 +11,28 @@
 #include <QMouseEvent>
 
 namespace kx {
+inline namespace KX_REAL_NAMESPACE {
 
 namespace {
 
 constexpr int message_length = 80;
 
-QColor style_colour(int style) {
+QColor style_colour(StatusStyle style) {
     switch (style) {
-    case 1:
+    case StatusStyle::Red:
         return QColor(255, 0, 0);
-    case 2:
+    case StatusStyle::Blue:
         return QColor(0, 0, 255);
-    case 3:
+    case StatusStyle::Green:
         return QColor(0, 128, 0);
-    case 4:
+    case StatusStyle::Teal:
         return QColor(0, 128, 128);
-    case 5:
+    case StatusStyle::Maroon:
         return QColor(128, 0, 0);
-    default:
-        return QColor(0, 0, 0);
+    case StatusStyle::Black:
+        break;
     }
+    return QColor(0, 0, 0);
 }
 
 void set_status_look(QLabel* fuss, bool message, const QColor& colour) {
@@ -44,126 +47,87 @@ void set_status_look(QLabel* fuss, bool message, const QColor& colour) {
 
 } // namespace
 
-void TForm1::fuss_anzeige(const QString& text, int style) {
+void PlotWindow::fuss_anzeige(const QString& text, StatusStyle style) {
     set_status_look(fuss_, true, style_colour(style));
     fuss_->setText(' ' + text.left(message_length));
 }
 
-void TForm1::ok_anzeige() {
+void PlotWindow::ok_anzeige() {
     set_status_look(fuss_, false, Qt::black);
     fuss_->setText(" Status: ok");
     set_app_cursor(AppCursor::Arrow);
 }
 
-bool TForm1::any_mode_active() const {
-    const DrawMode& m = state_.mode;
-    return m.point || m.line || m.label || m.eraser || m.hatch || m.dynamic_point ||
-           m.axis_parallel;
+bool PlotWindow::any_mode_active() const {
+    return kx::any_mode_active(state_);
 }
 
-void TForm1::release(const char* name) {
-    if (SpeedButton* b = button(name))
-        b->set_down(false);
+void PlotWindow::release(ToolRole role) {
+    set_button_down(role, false);
 }
 
-void TForm1::enable_scroll_bars(bool enabled) {
+void PlotWindow::enable_scroll_bars(bool enabled) {
     scroll_bar1_->setEnabled(enabled);
     scroll_bar2_->setEnabled(enabled);
 }
 
-// Ends the first active mode in a fixed order; each tool adds its own steps
-// to its branch.
-bool TForm1::end_active_mode() {
-    set_app_cursor(AppCursor::Arrow);
-    enable_scroll_bars(true);
-    DrawMode& m = state_.mode;
-    if (m.point) {
-        show_surface();
-        release("knopf19");
-        release("knopf07");
-        m.point = false;
-        ok_anzeige();
-    } else if (m.label) {
-        if (ToolWindow* label_window = tool_window("Tform6");
-            label_window && label_window->isVisible())
-            label_window->close();
-        show_surface();
-        release("knopf19");
-        release("knopf11");
-        m.label = false;
-        ok_anzeige();
-    } else if (m.eraser) {
-        show_surface();
-        release("knopf19");
-        release("knopf06");
-        m.eraser = false;
-        state_.erasing = false;
-        ok_anzeige();
-    } else if (m.hatch) {
-        show_surface();
-        release("knopf19");
-        release("knopf12");
-        m.hatch = false;
-        ok_anzeige();
-    } else if (m.line) {
-        release("knopf19");
-        release("knopf09");
-        m.line = false;
-        ok_anzeige();
-        if (state_.line_in_progress) {
-            state_.line_in_progress = false;
-            show_surface();
-        }
-    } else if (m.dynamic_point) {
-        m.dynamic_point = false;
-        release("knopf19");
-        ok_anzeige();
-        if (state_.dragging) {
-            state_.dragging = false;
-            show_surface();
-        }
-    } else if (m.axis_parallel) {
-        m.axis_parallel = false;
-        ok_anzeige();
-        if (state_.dragging) {
-            state_.dragging = false;
-            show_surface();
-        }
-    } else {
-        return true;
-    }
-    return false;
+bool PlotWindow::end_active_mode() {
+    return kx::end_active_mode(state_, program_.tools, *this);
 }
 
-void TForm1::ende() {
+void PlotWindow::set_button_down(ToolRole role, bool down) {
+    button(role)->set_down(down);
+}
+
+void PlotWindow::close_window(WindowId id) {
+    if (ToolWindow* window = find_tool_window(id); window && window->isVisible())
+        window->close();
+}
+
+void PlotWindow::enable_plot_window() {
+    setEnabled(true);
+}
+
+void PlotWindow::bring_plot_window_to_front() {
+    raise();
+    activateWindow();
+}
+
+void PlotWindow::set_default_cursor() {
+    set_app_cursor(AppCursor::Arrow);
+}
+
+void PlotWindow::ende() {
     state_.exit_allowed = false;
     prog_ende();
     state_.exit_allowed = true;
-    release("knopf15");
+    release(ToolRole::EndAction);
 }
 
-void TForm1::close_tool_windows_for_quitting() {
-    for (const char* name :
-         {"TForm2", "TForm3", "TForm4", "Tform5", "Tform6", "TForm8", "TForm9", "TForm10"})
-        if (ToolWindow* window = tool_window(name); window && window->isVisible())
+void PlotWindow::close_tool_windows_for_quitting() {
+    for (WindowId id :
+         {WindowId::XyPoint, WindowId::PointShape, WindowId::Calculator, WindowId::HatchParameters,
+          WindowId::Label, WindowId::Colours, WindowId::About, WindowId::AxisParallel})
+        if (ToolWindow* window = find_tool_window(id); window && window->isVisible())
             window->close();
 }
 
-void TForm1::prog_ende() {
+void PlotWindow::prog_ende() {
     if (!end_active_mode())
         return;
     if (!state_.exit_allowed)
         return;
     close_tool_windows_for_quitting();
-    if (prompt_question(program_.quit_line1, program_.quit_line2, program_.quit_title, 2, 1) == 6) {
-        end_program();
+    if (prompt_question(program_.quit_line1, program_.quit_line2, program_.quit_title,
+                        PromptButtons::YesNo, PromptEmphasis::Yes) == PromptAnswer::Yes) {
+        quit_without_asking();
         return;
     }
-    release("knopf19");
+    release(ToolRole::ProgramEnd);
     setEnabled(true);
 }
 
-void TForm1::end_program() {
+void PlotWindow::quit_without_asking() {
     if (ExperimentWindow* experiment = experiment_window())
         experiment->store_input_texts();
     quit_confirmed_ = true;
@@ -173,8 +137,8 @@ void TForm1::end_program() {
 // Esc shows the end button pressed for a moment; its click ends the action
 // or asks whether to quit. Other handlers, a second Esc among them, may run
 // during the pause.
-void TForm1::press_end_button() {
-    SpeedButton* end_button = button("knopf19");
+void PlotWindow::press_end_button() {
+    SpeedButton* end_button = button(ToolRole::ProgramEnd);
     const QPointF centre = QRectF(end_button->rect()).center();
     const QPointF global = end_button->mapToGlobal(centre);
     QMouseEvent press(QEvent::MouseButtonPress, centre, global, Qt::LeftButton, Qt::LeftButton,
@@ -186,14 +150,14 @@ void TForm1::press_end_button() {
     QApplication::sendEvent(end_button, &up);
 }
 
-void TForm1::autor_zeigen() {
+void PlotWindow::autor_zeigen() {
     if (any_mode_active())
         ende();
 }
 
 // Only the window's own background counts: presses on its controls that the
 // controls leave unhandled reach this handler too.
-void TForm1::mousePressEvent(QMouseEvent* event) {
+void PlotWindow::mousePressEvent(QMouseEvent* event) {
     QWidget::mousePressEvent(event);
     if (childAt(event->position().toPoint()))
         return;
@@ -202,7 +166,7 @@ void TForm1::mousePressEvent(QMouseEvent* event) {
 }
 
 // A click on the background (press and release on it) shows the about box.
-void TForm1::mouseReleaseEvent(QMouseEvent* event) {
+void PlotWindow::mouseReleaseEvent(QMouseEvent* event) {
     QWidget::mouseReleaseEvent(event);
     const QPoint at = event->position().toPoint();
     const bool clicked = background_pressed_ && event->button() == Qt::LeftButton &&
@@ -213,33 +177,37 @@ void TForm1::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 // The box takes the focus, so that a key closes it.
-void TForm1::info() {
-    if (ToolWindow* about = tool_window("TForm9"))
-        about->show_active();
-    release("knopf21");
+void PlotWindow::info() {
+    tool_window(WindowId::About)->show_active();
+    release(ToolRole::Info);
 }
 
-void TForm1::rechen_knecht() {
+void PlotWindow::rechen_knecht() {
     if (any_mode_active())
         ende();
-    if (ToolWindow* calculator = tool_window("TForm4"))
-        calculator->show_active();
+    tool_window(WindowId::Calculator)->show_active();
 }
 
-int TForm1::prompt(const char* window, const QString& line1, const QString& line2,
-                   const QString& title, int buttons, int emphasis) {
+PromptAnswer PlotWindow::prompt(WindowId window, const QString& line1, const QString& line2,
+                                const QString& title, PromptButtons buttons,
+                                PromptEmphasis emphasis) {
     auto* prompt_window = qobject_cast<Prompt*>(tool_window(window));
-    return prompt_window ? prompt_window->ask(line1, line2, title, buttons, emphasis) : 2;
+    if (!prompt_window)
+        missing_role(window);
+    return prompt_window->ask(line1, line2, title, buttons, emphasis);
 }
 
-int TForm1::prompt_question(const QString& line1, const QString& line2, const QString& title,
-                            int buttons, int emphasis) {
-    return prompt("TForm92", line1, line2, title, buttons, emphasis);
+PromptAnswer PlotWindow::prompt_question(const QString& line1, const QString& line2,
+                                         const QString& title, PromptButtons buttons,
+                                         PromptEmphasis emphasis) {
+    return prompt(WindowId::QuestionPrompt, line1, line2, title, buttons, emphasis);
 }
 
-int TForm1::prompt_warning(const QString& line1, const QString& line2, const QString& title,
-                           int buttons, int emphasis) {
-    return prompt("TForm91", line1, line2, title, buttons, emphasis);
+PromptAnswer PlotWindow::prompt_warning(const QString& line1, const QString& line2,
+                                        const QString& title, PromptButtons buttons,
+                                        PromptEmphasis emphasis) {
+    return prompt(WindowId::WarningPrompt, line1, line2, title, buttons, emphasis);
 }
 
+} // namespace KX_REAL_NAMESPACE
 } // namespace kx

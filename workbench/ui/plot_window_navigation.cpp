@@ -8,6 +8,7 @@
 #include <QWheelEvent>
 
 namespace kx {
+inline namespace KX_REAL_NAMESPACE {
 
 namespace {
 
@@ -26,51 +27,54 @@ bool lies_on(const QWidget* control, QPoint global_position) {
 
 } // namespace
 
-void TForm1::zoom_1() {
+void PlotWindow::zoom_1() {
     if (any_mode_active())
         ende();
     if (state_.view.xmax < 2) {
         beep();
         prompt_warning(QString::fromUtf8("weitere Vergrößerung nicht mehr möglich"), "", " Hinweis",
-                       1, 1);
+                       PromptButtons::Ok, PromptEmphasis::Yes);
         return;
     }
     scale_view(state_.view, Real(0.5));
     enable_scroll_bars(true);
-    release("knopf02");
+    release(ToolRole::ZoomIn);
     loeschen();
     if (ExperimentWindow* experiment = experiment_window())
         experiment->after_view_change();
 }
 
-void TForm1::zoom_2() {
+void PlotWindow::zoom_2() {
     if (any_mode_active())
         ende();
     if (state_.view.xmax > 10) {
         beep();
-        prompt_warning("weitere Verkleinerung nicht mehr möglich", "", " Hinweis", 1, 1);
+        prompt_warning("weitere Verkleinerung nicht mehr möglich", "", " Hinweis",
+                       PromptButtons::Ok, PromptEmphasis::Yes);
         return;
     }
     scale_view(state_.view, Real(2));
     enable_scroll_bars(false);
-    release("knopf03");
+    release(ToolRole::ZoomOut);
     loeschen();
     if (ExperimentWindow* experiment = experiment_window())
         experiment->after_view_change();
 }
 
-void TForm1::std_koord_werte() {
+void PlotWindow::std_koord_werte() {
     if (any_mode_active())
         ende();
-    state_.view = ViewRange{};
-    state_.scale_mode = 3;
-    state_.number_size = 2;
-    state_.grid_style = 5;
-    state_.grid_on = true;
+    WorkbenchState defaults;
+    init_workbench_state(program_, defaults);
+    state_.view = defaults.view;
+    state_.scale_mode = defaults.scale_mode;
+    state_.number_size = defaults.number_size;
+    state_.grid_style = defaults.grid_style;
+    state_.grid_on = defaults.grid_on;
     scroll_bar1_->setValue(scroll_bar1_->maximum());
     scroll_bar2_->setValue(scroll_bar2_->minimum());
     enable_scroll_bars(false);
-    release("knopf01");
+    release(ToolRole::StandardView);
     loeschen();
     if (ExperimentWindow* experiment = experiment_window())
         experiment->after_view_change();
@@ -78,7 +82,7 @@ void TForm1::std_koord_werte() {
 
 // One notch moves the plot box's horizontal scroll bar when the pointer is on
 // it, else the vertical one, by 10 pixels, up to the ends.
-void TForm1::mouse_wheel(QPoint global_position, bool down) {
+void PlotWindow::mouse_wheel(QPoint global_position, bool down) {
     if (state_.line_in_progress)
         return;
     if (ExperimentWindow* experiment = experiment_window();
@@ -90,13 +94,13 @@ void TForm1::mouse_wheel(QPoint global_position, bool down) {
         }
         return;
     }
-    if (state_.mode.line)
+    if (state_.mode == DrawMode::Line)
         return;
     step_scroll_bar(lies_on(scroll_bar1_, global_position) ? *scroll_bar1_ : *scroll_bar2_, down,
                     wheel_step);
 }
 
-void TForm1::wheelEvent(QWheelEvent* event) {
+void PlotWindow::wheelEvent(QWheelEvent* event) {
     const QPoint at = event->globalPosition().toPoint();
     wheel_.turn(*event, [this, at](bool down) { mouse_wheel(at, down); });
     event->accept();
@@ -104,7 +108,7 @@ void TForm1::wheelEvent(QWheelEvent* event) {
 
 // The plot window handles the wheel for all its controls, the scroll bars
 // included, as its own wheel handler decides which bar moves.
-bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+bool PlotWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Wheel) {
         wheelEvent(static_cast<QWheelEvent*>(event));
         return true;
@@ -112,4 +116,5 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+} // namespace KX_REAL_NAMESPACE
 } // namespace kx

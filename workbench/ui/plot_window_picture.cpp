@@ -9,6 +9,7 @@
 #include <QLabel>
 
 namespace kx {
+inline namespace KX_REAL_NAMESPACE {
 
 namespace {
 
@@ -26,7 +27,7 @@ QAction* picture_item(QMenu* menu, QWidget* window, const QString& text, const c
 
 } // namespace
 
-void TForm1::add_picture_items() {
+void PlotWindow::add_picture_items() {
     o_menu_->setToolTipsVisible(true);
     connect(picture_item(o_menu_, this, "Grafik &speichern ...", "grafik_speichern",
                          QKeySequence(Qt::CTRL | Qt::Key_S),
@@ -35,12 +36,12 @@ void TForm1::add_picture_items() {
     connect(picture_item(o_menu_, this, "Grafik &kopieren", "grafik_kopieren",
                          QKeySequence(Qt::CTRL | Qt::Key_C),
                          "Grafik als Bild in die Zwischenablage kopieren"),
-            &QAction::triggered, this, &TForm1::copy_picture);
+            &QAction::triggered, this, &PlotWindow::copy_picture);
 }
 
 // Failures of the print system end in a message and the offer of a PDF file
 // instead; the status line and the cursor come back in every case.
-void TForm1::graph_drucken() {
+void PlotWindow::graph_drucken() {
     if (any_mode_active())
         ende();
     if (print_job_open())
@@ -56,12 +57,12 @@ void TForm1::graph_drucken() {
     const QString problem = outcome == PrintOutcome::NoPrinter
                                 ? "Es ist kein Drucker eingerichtet."
                                 : "Der Druckauftrag konnte nicht ausgeführt werden.";
-    if (prompt_question(problem, "Soll die Grafik als PDF-Datei gespeichert werden?", " Drucken", 2,
-                        1) == 6)
+    if (prompt_question(problem, "Soll die Grafik als PDF-Datei gespeichert werden?", " Drucken",
+                        PromptButtons::YesNo, PromptEmphasis::Yes) == PromptAnswer::Yes)
         save_picture(true);
 }
 
-void TForm1::save_picture(bool as_pdf) {
+void PlotWindow::save_picture(bool as_pdf) {
     const QString path =
         ask_picture_path(this, program_.name, as_pdf ? PictureFormat::Pdf : PictureFormat::Png);
     if (path.isEmpty())
@@ -70,11 +71,13 @@ void TForm1::save_picture(bool as_pdf) {
     const QString reason = kx::save_picture(state_.plot.surface->image(), path);
     set_app_cursor(AppCursor::Arrow);
     if (!reason.isEmpty())
-        prompt_warning("Die Grafik wurde nicht gespeichert.", reason, " Grafik speichern", 1, 1);
+        prompt_warning("Die Grafik wurde nicht gespeichert.", reason, " Grafik speichern",
+                       PromptButtons::Ok, PromptEmphasis::Yes);
 }
 
-void TForm1::copy_picture() {
+void PlotWindow::copy_picture() {
     kx::copy_picture(state_.plot.surface->image());
 }
 
+} // namespace KX_REAL_NAMESPACE
 } // namespace kx

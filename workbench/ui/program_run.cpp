@@ -1,7 +1,9 @@
 #include "workbench/ui/program_run.h"
 
+#include "platform/controls/system.h"
 #include "platform/controls/termination.h"
 #include "workbench/os_version.h"
+#include "workbench/settings_at_start.h"
 #include "workbench/settings_paths.h"
 #include "workbench/ui/desktop_identity.h"
 #include "workbench/ui/tool_window.h"
@@ -13,6 +15,7 @@
 #include <cstdio>
 
 namespace kx {
+inline namespace KX_REAL_NAMESPACE {
 
 namespace {
 
@@ -23,13 +26,19 @@ bool library_matches(RealPrecision precision) {
 } // namespace
 
 RunningProgram::RunningProgram(const ProgramDescription& program, const StartContext& context) {
-    init_workbench_state(state_);
+    init_workbench_state(program, state_);
     detect_windows_version(state_);
-    plot_window_ = std::make_unique<TForm1>(state_, program, context);
+    const SettingsAtStart settings = read_settings_at_start(program, context, state_);
+    if (!settings.found)
+        beep();
+    plot_window_ =
+        std::make_unique<PlotWindow>(state_, program, context, settings.paths.write_path);
     std::vector<ToolWindow*> windows;
     for (std::size_t i = 1; i < program.windows.size(); ++i) {
         const WindowDefinition& definition = program.windows[i];
-        windows.push_back(definition.make ? definition.make(definition, state_, *plot_window_)
+        const WindowContext window_context{definition, program, state_, *plot_window_,
+                                           plot_window_.get()};
+        windows.push_back(definition.make ? definition.make(window_context)
                                           : new ToolWindow(definition, plot_window_.get()));
     }
     plot_window_->set_tool_windows(std::move(windows));
@@ -37,8 +46,11 @@ RunningProgram::RunningProgram(const ProgramDescription& program, const StartCon
 
 RunningProgram::~RunningProgram() = default;
 
-ToolWindow* RunningProgram::window(const QString& class_name) const {
-    return plot_window_->tool_window(class_name);
+ToolWindow* RunningProgram::window(const QString& object_name) const {
+    for (ToolWindow* window : plot_window_->tool_windows())
+        if (window->objectName() == object_name)
+            return window;
+    return nullptr;
 }
 
 StartContext machine_start_context(const QStringList& arguments) {
@@ -72,11 +84,12 @@ int run_program(const ProgramDescription& program, const QString& desktop_id, in
     // quit() asks them to close, which the experiment window refuses.
     QApplication::setQuitOnLastWindowClosed(false);
     QObject::connect(
-        &running.plot_window(), &TForm1::program_ended, &app, [] { QCoreApplication::exit(0); },
+        &running.plot_window(), &PlotWindow::program_ended, &app, [] { QCoreApplication::exit(0); },
         Qt::QueuedConnection);
-    on_termination_request([&running] { running.plot_window().end_program(); });
+    on_termination_request([&running] { running.plot_window().quit_without_asking(); });
     running.plot_window().show();
     return app.exec();
 }
 
+} // namespace KX_REAL_NAMESPACE
 } // namespace kx

@@ -8,8 +8,8 @@
 #include <memory>
 
 namespace kx {
-
 class ToolWindow;
+inline namespace KX_REAL_NAMESPACE {
 
 class RunningProgram {
   public:
@@ -17,12 +17,13 @@ class RunningProgram {
     ~RunningProgram();
 
     WorkbenchState& state() { return state_; }
-    TForm1& plot_window() { return *plot_window_; }
-    ToolWindow* window(const QString& class_name) const;
+    PlotWindow& plot_window() { return *plot_window_; }
+    // The window of that objectName, for tests and tools from outside.
+    ToolWindow* window(const QString& object_name) const;
 
   private:
     WorkbenchState state_;
-    std::unique_ptr<TForm1> plot_window_;
+    std::unique_ptr<PlotWindow> plot_window_;
 };
 
 // The start context of this machine: the primary screen, the program's own
@@ -33,4 +34,5 @@ StartContext machine_start_context(const QStringList& arguments);
 int run_program(const ProgramDescription& program, const QString& desktop_id, int argc,
                 char** argv);
 
+} // namespace KX_REAL_NAMESPACE
 } // namespace kx

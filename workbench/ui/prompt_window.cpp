@@ -3,7 +3,6 @@
 #include "platform/controls/shortcut_click.h"
 #include "platform/controls/system.h"
 #include "platform/fonts.h"
-#include "workbench/ui/plot_window.h"
 #include "workbench/ui/prompt_pictures.h"
 
 #include <QCloseEvent>
@@ -19,7 +18,8 @@ namespace kx {
 namespace {
 
 // Result values of the answers 1 yes, 2 no, 3 cancel (IDYES, IDNO, IDCANCEL).
-constexpr int result_of_answer[] = {0, 6, 7, 2};
+constexpr PromptAnswer result_of_answer[] = {PromptAnswer::Cancel, PromptAnswer::Yes,
+                                             PromptAnswer::No, PromptAnswer::Cancel};
 
 constexpr int text_limit = 60; // characters of each line and of the title
 constexpr int button_top = 62;
@@ -71,8 +71,7 @@ QString without_mnemonic(QString caption) {
 
 } // namespace
 
-PromptWindow::PromptWindow(const WindowDefinition& definition, PromptKind kind,
-                           QWidget* plot_window)
+PromptWindow::PromptWindow(const WindowSpec& definition, PromptKind kind, QWidget* plot_window)
     : Prompt(definition, plot_window) {
     setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
                    Qt::WindowTitleHint | Qt::WindowSystemMenuHint);
@@ -135,8 +134,8 @@ void PromptWindow::create_controls(PromptKind kind) {
     }
 }
 
-int PromptWindow::ask(const QString& line1, const QString& line2, const QString& title, int buttons,
-                      int emphasis) {
+PromptAnswer PromptWindow::ask(const QString& line1, const QString& line2, const QString& title,
+                               PromptButtons buttons, PromptEmphasis emphasis) {
     if (waiting_)
         return result_of_answer[3];
     set_texts(line1, line2, title);
@@ -165,25 +164,26 @@ void PromptWindow::set_texts(const QString& line1, const QString& line2, const Q
     describe_control(zeile_2_, zeile_2_->text(), {});
 }
 
-void PromptWindow::arrange_buttons(int buttons) {
-    if (buttons < 1 || buttons > 3)
+void PromptWindow::arrange_buttons(PromptButtons buttons) {
+    const int set_number = static_cast<int>(buttons);
+    if (set_number < 1 || set_number > 3)
         return;
-    const ButtonSet& set = button_sets[buttons - 1];
+    const ButtonSet& set = button_sets[set_number - 1];
     for (int i = yes; i <= cancel; ++i) {
         if (set.shown[i])
             knoepfe_[i]->move(set.left[i], button_top);
         knoepfe_[i]->setVisible(set.shown[i]);
     }
-    const QString yes_caption = buttons == 1 ? "&OK" : "&Ja";
+    const QString yes_caption = buttons == PromptButtons::Ok ? "&OK" : "&Ja";
     ja_knopf()->setText(yes_caption);
     describe_control(ja_knopf(), without_mnemonic(yes_caption), {});
 }
 
-void PromptWindow::set_emphasis(int emphasis) {
+void PromptWindow::set_emphasis(PromptEmphasis emphasis) {
     const auto colour_of = [emphasis](int button) {
-        if (emphasis == 1)
+        if (emphasis == PromptEmphasis::Yes)
             return button == yes ? stressed : unstressed;
-        if (emphasis == 2)
+        if (emphasis == PromptEmphasis::No)
             return button == no ? stressed : unstressed;
         return stressed;
     };
@@ -192,7 +192,7 @@ void PromptWindow::set_emphasis(int emphasis) {
         palette.setColor(QPalette::ButtonText, colour_of(i));
         knoepfe_[i]->setPalette(palette);
     }
-    enter_choice_ = emphasis == 1 ? 1 : 2;
+    enter_choice_ = emphasis == PromptEmphasis::Yes ? 1 : 2;
 }
 
 // The buttons pass Enter and Esc on (they are no default buttons), so the
@@ -225,16 +225,6 @@ void PromptWindow::answer(int chosen) {
 
 void PromptWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
-}
-
-ToolWindow* make_warning_prompt(const WindowDefinition& definition, WorkbenchState&,
-                                TForm1& plot_window) {
-    return new PromptWindow(definition, PromptKind::Warning, &plot_window);
-}
-
-ToolWindow* make_question_prompt(const WindowDefinition& definition, WorkbenchState&,
-                                 TForm1& plot_window) {
-    return new PromptWindow(definition, PromptKind::Question, &plot_window);
 }
 
 } // namespace kx

@@ -13,21 +13,18 @@ class QPushButton;
 
 namespace kx {
 
-class TForm1;
-struct WorkbenchState;
-
 enum class PromptKind { Warning, Question };
 
 class PromptWindow : public Prompt {
     Q_OBJECT
   public:
-    PromptWindow(const WindowDefinition& definition, PromptKind kind, QWidget* plot_window);
+    PromptWindow(const WindowSpec& definition, PromptKind kind, QWidget* plot_window);
 
     // Shows the window modally until one of its answers is given; returns 6
     // for yes or OK, 7 for no, 2 for cancel (also when asked again while it
     // waits, and when the program's loops end without an answer).
-    int ask(const QString& line1, const QString& line2, const QString& title, int buttons,
-            int emphasis) override;
+    PromptAnswer ask(const QString& line1, const QString& line2, const QString& title,
+                     PromptButtons buttons, PromptEmphasis emphasis) override;
 
     QPushButton* ja_knopf() const { return knoepfe_[yes]; }
     QPushButton* nein_knopf() const { return knoepfe_[no]; }
@@ -47,8 +44,8 @@ class PromptWindow : public Prompt {
 
     void create_controls(PromptKind kind);
     void set_texts(const QString& line1, const QString& line2, const QString& title);
-    void arrange_buttons(int buttons);
-    void set_emphasis(int emphasis);
+    void arrange_buttons(PromptButtons buttons);
+    void set_emphasis(PromptEmphasis emphasis);
     // Handles Enter and Esc; true when the key was one of them.
     bool answer_key(int key);
     void answer(int chosen);
@@ -60,10 +57,5 @@ class PromptWindow : public Prompt {
     int enter_choice_ = 2; // the answer Enter gives: 1 yes, 2 no
     QEventLoop* waiting_ = nullptr;
 };
-
-ToolWindow* make_warning_prompt(const WindowDefinition& definition, WorkbenchState& state,
-                                TForm1& plot_window);
-ToolWindow* make_question_prompt(const WindowDefinition& definition, WorkbenchState& state,
-                                 TForm1& plot_window);
 
 } // namespace kx

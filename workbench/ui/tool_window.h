@@ -1,5 +1,5 @@
 #pragma once
-#include "workbench/program.h"
+#include "workbench/window_spec.h"
 
 #include <QWidget>
 
@@ -10,9 +10,9 @@ namespace kx {
 class ToolWindow : public QWidget {
     Q_OBJECT
   public:
-    ToolWindow(const WindowDefinition& definition, QWidget* plot_window);
+    ToolWindow(const WindowSpec& definition, QWidget* plot_window);
 
-    const WindowDefinition& definition() const { return definition_; }
+    const WindowSpec& definition() const { return definition_; }
     // Shows the window, restored when minimised, in front of the others and
     // asks the window system for the keyboard: a window the user opens
     // becomes the active window.
@@ -29,7 +29,7 @@ class ToolWindow : public QWidget {
     void changeEvent(QEvent* event) override;
 
   private:
-    WindowDefinition definition_;
+    WindowSpec definition_;
     bool active_ = false;
 };
 

@@ -1,0 +1,138 @@
+// The mode control without windows: a recording host stands in for the plot
+// window, the tools are the ones kxexp's record lists.
+
+#include "apps/kxexp/kxexp_program.h"
+#include "support/workbench_strings.h"
+#include "workbench/mode_control.h"
+
+#include <QStringList>
+#include <QTest>
+#include <stdexcept>
+
+using namespace kx;
+
+namespace {
+
+// Writes down every call as one word, in order.
+class RecordingHost : public PlotHost {
+  public:
+    QStringList calls;
+    WorkbenchState* state = nullptr;
+
+    void show_surface() override { calls << "show"; }
+    bool end_active_mode() override {
+        calls << "end_active_mode";
+        return true;
+    }
+    void ende() override {
+        calls << "ende";
+        state->mode = DrawMode::None;
+    }
+    void loeschen() override { calls << "loeschen"; }
+    void fuss_anzeige(const QString& text, StatusStyle style) override {
+        calls << QString("message %1 %2").arg(text).arg(static_cast<int>(style));
+    }
+    void ok_anzeige() override { calls << "ok"; }
+    void set_button_down(ToolRole role, bool down) override {
+        calls << QString("%1 %2").arg(down ? "down" : "up").arg(static_cast<int>(role));
+    }
+    void enable_scroll_bars(bool enabled) override { calls << (enabled ? "bars on" : "bars off"); }
+    void close_window(WindowId id) override {
+        calls << QString("close %1").arg(static_cast<int>(id));
+    }
+    void enable_plot_window() override { calls << "enable"; }
+    void bring_plot_window_to_front() override { calls << "front"; }
+    void set_default_cursor() override { calls << "arrow"; }
+};
+
+QString up(ToolRole role) {
+    return QString("up %1").arg(static_cast<int>(role));
+}
+
+} // namespace
+
+class ModeControlTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void nothing_active_only_resets_cursor_and_bars();
+    void each_mode_ends_with_its_own_steps_data();
+    void each_mode_ends_with_its_own_steps();
+    void switching_on_ends_the_other_mode_first();
+    void a_mode_without_a_tool_is_an_error();
+};
+
+void ModeControlTest::nothing_active_only_resets_cursor_and_bars() {
+    WorkbenchState state;
+    RecordingHost host;
+    QVERIFY(end_active_mode(state, kxexp_program().tools, host));
+    QCOMPARE(host.calls, (QStringList{"arrow", "bars on"}));
+}
+
+void ModeControlTest::each_mode_ends_with_its_own_steps_data() {
+    QTest::addColumn<DrawMode>("mode");
+    QTest::addColumn<bool>("busy"); // dragging, drawing a line, erasing
+    QTest::addColumn<QStringList>("steps");
+    const QString end_button = up(ToolRole::ProgramEnd);
+    QTest::newRow("point") << DrawMode::Point << false
+                           << QStringList{"show", end_button, up(ToolRole::Point), "ok"};
+    QTest::newRow("label") << DrawMode::Label << false
+                           << QStringList{QString("close %1").arg(int(WindowId::Label)), "show",
+                                          end_button, up(ToolRole::Label), "ok"};
+    QTest::newRow("eraser") << DrawMode::Eraser << true
+                            << QStringList{"show", end_button, up(ToolRole::Eraser), "ok"};
+    QTest::newRow("hatch") << DrawMode::Hatch << false
+                           << QStringList{"show", end_button, up(ToolRole::Hatch), "ok"};
+    QTest::newRow("line idle") << DrawMode::Line << false
+                               << QStringList{end_button, up(ToolRole::Line), "ok"};
+    QTest::newRow("line with rubber band")
+        << DrawMode::Line << true << QStringList{"show", end_button, up(ToolRole::Line), "ok"};
+    QTest::newRow("dynamic point idle")
+        << DrawMode::DynamicPoint << false << QStringList{end_button, "ok"};
+    QTest::newRow("dynamic point dragged")
+        << DrawMode::DynamicPoint << true << QStringList{"show", end_button, "ok"};
+    QTest::newRow("axis parallel dragged")
+        << DrawMode::AxisParallel << true << QStringList{"show", "ok"};
+}
+
+void ModeControlTest::each_mode_ends_with_its_own_steps() {
+    QFETCH(DrawMode, mode);
+    QFETCH(bool, busy);
+    QFETCH(QStringList, steps);
+    WorkbenchState state;
+    state.mode = mode;
+    state.dragging = busy;
+    state.line_in_progress = busy;
+    state.erasing = busy;
+    RecordingHost host;
+    QVERIFY(!end_active_mode(state, kxexp_program().tools, host));
+    QCOMPARE(host.calls, (QStringList{"arrow", "bars on"} + steps));
+    QCOMPARE(state.mode, DrawMode::None);
+    // each tool clears its own busy flag only
+    QCOMPARE(state.line_in_progress, busy && mode != DrawMode::Line);
+    QCOMPARE(state.erasing, busy && mode != DrawMode::Eraser);
+    const bool dragged = mode == DrawMode::DynamicPoint || mode == DrawMode::AxisParallel;
+    QCOMPARE(state.dragging, busy && !dragged);
+}
+
+void ModeControlTest::switching_on_ends_the_other_mode_first() {
+    WorkbenchState state;
+    state.mode = DrawMode::Eraser;
+    RecordingHost host;
+    host.state = &state;
+    switch_mode_on(state, tool_of(kxexp_program().tools, DrawMode::Point), host,
+                   "Modus Punkt setzen aktiv");
+    QCOMPARE(host.calls, (QStringList{"ende", "message Modus Punkt setzen aktiv 3",
+                                      QString("down %1").arg(int(ToolRole::Point))}));
+    QCOMPARE(state.mode, DrawMode::Point);
+}
+
+void ModeControlTest::a_mode_without_a_tool_is_an_error() {
+    WorkbenchState state;
+    state.mode = DrawMode::DynamicPoint;
+    RecordingHost host;
+    const ToolSet shared_only = {&tool_of(kxexp_program().tools, DrawMode::Point)};
+    QVERIFY_THROWS_EXCEPTION(std::logic_error, end_active_mode(state, shared_only, host));
+}
+
+QTEST_APPLESS_MAIN(ModeControlTest)
+#include "tst_mode_control.moc"

@@ -1,0 +1,21 @@
+#pragma once
+// The coordinate system on the plot surface: white background, grid, frame,
+// axes with arrow heads and letters, ticks and their numbers.
+
+#include "workbench/state.h"
+
+namespace kx {
+inline namespace KX_REAL_NAMESPACE {
+
+struct AxesDrawn {
+    bool y_axis_visible = false; // the plot window then shows a white background
+    bool x_axis_visible = false;
+};
+
+// Computes the scale and redraws the whole surface for the view; everything
+// drawn on it before is lost. The next curve takes the graph colour again.
+// The caller shows the surface.
+AxesDrawn koordinaten_zeichnen(WorkbenchState& state);
+
+} // namespace KX_REAL_NAMESPACE
+} // namespace kx

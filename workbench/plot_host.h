@@ -1,0 +1,42 @@
+#pragma once
+// What the windows beside the plot window and the tools may ask of it; they
+// get this, not the plot window itself.
+
+#include "workbench/roles.h"
+#include "workbench/status_style.h"
+
+#include <QString>
+
+namespace kx {
+
+class PlotHost {
+  public:
+    // Copies the visible part of the surface to the plot box.
+    virtual void show_surface() = 0;
+    // Ends the active mode (end_active_mode); true when none was active.
+    virtual bool end_active_mode() = 0;
+    // Ends the active mode, never quits (ende).
+    virtual void ende() = 0;
+    // Clears the drawing: ends the active mode, redraws the empty coordinate
+    // system and resets the experiment.
+    virtual void loeschen() = 0;
+
+    // Status line: a message (fuss_anzeige) and back to " Status: ok" (ok_anzeige).
+    virtual void fuss_anzeige(const QString& text, StatusStyle style) = 0;
+    virtual void ok_anzeige() = 0;
+
+    virtual void set_button_down(ToolRole role, bool down) = 0;
+    virtual void enable_scroll_bars(bool enabled) = 0;
+    // Closes the window of that role when the program has it and it shows.
+    virtual void close_window(WindowId id) = 0;
+    virtual void enable_plot_window() = 0;
+    // Raises and activates the plot window.
+    virtual void bring_plot_window_to_front() = 0;
+    // The application's cursor back to the arrow.
+    virtual void set_default_cursor() = 0;
+
+  protected:
+    ~PlotHost() = default;
+};
+
+} // namespace kx

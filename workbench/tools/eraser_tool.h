@@ -1,0 +1,18 @@
+#pragma once
+// The eraser: wipes the picture under the pressed mouse.
+
+#include "workbench/tools/tool.h"
+
+namespace kx {
+inline namespace KX_REAL_NAMESPACE {
+
+class EraserTool : public Tool {
+  public:
+    DrawMode mode() const override { return DrawMode::Eraser; }
+    std::optional<ToolRole> button() const override { return ToolRole::Eraser; }
+    std::optional<int> cursor_slot() const override { return 12; }
+    void end(WorkbenchState& state, PlotHost& host) const override;
+};
+
+} // namespace KX_REAL_NAMESPACE
+} // namespace kx

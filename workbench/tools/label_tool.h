@@ -1,0 +1,18 @@
+#pragma once
+// The label tool: writes texts of the label window onto the picture.
+
+#include "workbench/tools/tool.h"
+
+namespace kx {
+inline namespace KX_REAL_NAMESPACE {
+
+class LabelTool : public Tool {
+  public:
+    DrawMode mode() const override { return DrawMode::Label; }
+    std::optional<ToolRole> button() const override { return ToolRole::Label; }
+    std::optional<int> cursor_slot() const override { return 8; }
+    void end(WorkbenchState& state, PlotHost& host) const override;
+};
+
+} // namespace KX_REAL_NAMESPACE
+} // namespace kx
