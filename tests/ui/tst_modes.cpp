@@ -239,7 +239,7 @@ void ModesTest::escape_held_down_asks_after_the_first_press() {
     EscapeOnEveryPress repeat(plot, 20);
     end_button->installEventFilter(&repeat);
     int presses_before_question = -1;
-    connect(end_button, &QAbstractButton::clicked, this,
+    connect(end_button, &QAbstractButton::clicked, &repeat,
             [&] { presses_before_question = repeat.presses(); });
     QTest::keyClick(&plot, Qt::Key_Escape);
     QTRY_COMPARE(no.count(), 1);
