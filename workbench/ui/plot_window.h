@@ -161,6 +161,7 @@ class PlotWindow : public QWidget, public PlotHost {
     bool frame_fitted_ = false;
     bool quit_confirmed_ = false;
     bool background_pressed_ = false;
+    bool end_button_pressing_ = false; // Esc shows the end button pressed
     WheelNotches wheel_;
 };
 

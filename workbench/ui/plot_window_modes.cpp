@@ -135,16 +135,22 @@ void PlotWindow::quit_without_asking() {
 }
 
 // Esc shows the end button pressed for a moment; its click ends the action
-// or asks whether to quit. Other handlers, a second Esc among them, may run
-// during the pause.
+// or asks whether to quit. Other handlers may run during the pause; an Esc
+// among them (a held key repeats faster) belongs to the press under way, else
+// each repeat would start a press of its own and put the click off until the
+// key is let go.
 void PlotWindow::press_end_button() {
+    if (end_button_pressing_)
+        return;
     SpeedButton* end_button = button(ToolRole::ProgramEnd);
     const QPointF centre = QRectF(end_button->rect()).center();
     const QPointF global = end_button->mapToGlobal(centre);
     QMouseEvent press(QEvent::MouseButtonPress, centre, global, Qt::LeftButton, Qt::LeftButton,
                       Qt::NoModifier);
     QApplication::sendEvent(end_button, &press);
+    end_button_pressing_ = true;
     pause_ms(100);
+    end_button_pressing_ = false;
     QMouseEvent up(QEvent::MouseButtonRelease, centre, global, Qt::LeftButton, Qt::NoButton,
                    Qt::NoModifier);
     QApplication::sendEvent(end_button, &up);

@@ -39,6 +39,26 @@ void switch_on(PlotWindow& plot, WorkbenchState& state, const QString& mode,
     plot.fuss_anzeige("Modus aktiv", StatusStyle::Green);
 }
 
+// Stands for a held key: every press of the watched button brings one more
+// Esc to `target`, up to `limit` presses.
+class EscapeOnEveryPress : public QObject {
+  public:
+    EscapeOnEveryPress(QWidget& target, int limit) : target_(target), limit_(limit) {}
+    int presses() const { return presses_; }
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonPress && ++presses_ < limit_)
+            QCoreApplication::postEvent(
+                &target_, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+        return false;
+    }
+
+  private:
+    QWidget& target_;
+    int limit_;
+    int presses_ = 0;
+};
+
 } // namespace
 
 class ModesTest : public QObject {
@@ -54,6 +74,7 @@ class ModesTest : public QObject {
     void ending_a_line_removes_its_rubber_band();
     void tool_group_keeps_at_most_one_button_down();
     void escape_ends_the_tool_and_only_a_second_escape_asks();
+    void escape_held_down_asks_after_the_first_press();
     void end_action_button_never_asks();
     void no_closes_the_listed_windows_and_keeps_running();
     void yes_ends_the_program_and_writes_the_settings();
@@ -202,6 +223,30 @@ void ModesTest::escape_ends_the_tool_and_only_a_second_escape_asks() {
     QTest::keyClick(&plot, Qt::Key_Escape);
     QTRY_COMPARE(no.count(), 1);
     QCOMPARE(no.title(), QString(" Programmende Kalix Exponentialfunktion"));
+    QVERIFY(plot.isVisible());
+}
+
+// A held Esc repeats faster than the end button shows pressed: a repeat that
+// comes while the button is down must not start a press of its own, else
+// every repeat puts the question off again and it only comes once the key is
+// let go.
+void ModesTest::escape_held_down_asks_after_the_first_press() {
+    ProgramFixture fixture;
+    RunningProgram& program = fixture.start();
+    PlotWindow& plot = program.plot_window();
+    plot.show();
+    PromptAnswerer no(program.window("TForm92"), "nein_knopf");
+    SpeedButton* end_button = plot.button(ToolRole::ProgramEnd);
+    EscapeOnEveryPress repeat(plot, 20);
+    end_button->installEventFilter(&repeat);
+    int presses_before_question = -1;
+    connect(end_button, &QAbstractButton::clicked, &repeat,
+            [&] { presses_before_question = repeat.presses(); });
+    QTest::keyClick(&plot, Qt::Key_Escape);
+    QTRY_COMPARE(no.count(), 1);
+    QCOMPARE(presses_before_question, 1);
+    QCOMPARE(repeat.presses(), 1);
+    QVERIFY(!end_button->down());
     QVERIFY(plot.isVisible());
 }
 
