@@ -2,6 +2,7 @@
 // kxexp's own part of the WorkbenchState: the experiment, the saved texts of
 // its fields and the value box's background.
 
+#include "workbench/program_state.h"
 #include "workbench/state.h"
 
 #include <array>
