@@ -4,6 +4,10 @@
 // ellipses leave out their right and bottom edge, nothing is anti-aliased,
 // and the not-xor pen restores the picture when a figure is drawn twice.
 
+#include "platform/brush.h"
+#include "platform/font.h"
+#include "platform/pen.h"
+
 #include <QImage>
 #include <QPoint>
 #include <QRect>
@@ -15,45 +19,6 @@
 namespace kx {
 
 class FigureMask;
-
-enum class PenStyle { Solid, Dash, Dot, DashDot, DashDotDot };
-enum class PenMode { Copy, NotXor };
-
-// Solid fills; the hatch styles paint only their lines and leave the pixels
-// between them untouched. Clear paints nothing.
-enum class BrushStyle {
-    Solid,
-    FDiagonal,
-    BDiagonal,
-    Horizontal,
-    Vertical,
-    Cross,
-    DiagCross,
-    Clear
-};
-
-struct Pen {
-    QRgb colour = qRgb(0, 0, 0);
-    int width = 1; // 1..5 pixels; dashed and dotted styles draw solid above 1
-    PenStyle style = PenStyle::Solid;
-    PenMode mode = PenMode::Copy;
-};
-
-struct Brush {
-    QRgb colour = qRgb(255, 255, 255);
-    BrushStyle style = BrushStyle::Solid;
-};
-
-// A font as the pictures name it ("MS Sans Serif", "MS Serif", "Arial"),
-// mapped to an installed family; size in points at 96 dpi.
-struct Font {
-    QString name = QStringLiteral("MS Sans Serif");
-    int size_pt = 8;
-    bool bold = false;
-    bool italic = false;
-    bool underline = false;
-    QRgb colour = qRgb(0, 0, 0);
-};
 
 // A bitmap with its drawing state. A new bitmap is white.
 class Canvas {

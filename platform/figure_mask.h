@@ -5,9 +5,11 @@
 // inverted a second time by the fill, and drawing a figure twice restores the
 // picture.
 
-#include "platform/canvas.h"
+#include "platform/brush.h"
+#include "platform/pen.h"
 #include "platform/thin_line.h"
 
+#include <QImage>
 #include <QRect>
 #include <vector>
 

@@ -2,8 +2,8 @@
 // The pixels of the canvas's figures, limited to `bounds` (the bitmap's
 // rectangle). Figures given by a box leave out its right and bottom edge.
 
-#include "platform/canvas.h"
 #include "platform/figure_mask.h"
+#include "platform/pen.h"
 
 #include <span>
 

@@ -3,7 +3,7 @@
 // pixels per inch; the font is set by pixel size, so the screen's resolution
 // does not change the pictures.
 
-#include "platform/canvas.h"
+#include "platform/font.h"
 
 #include <QFont>
 

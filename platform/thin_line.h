@@ -4,7 +4,7 @@
 // runs. (Qt's cosmetic pen leaves out the last pixel in its own drawing
 // direction, which for lines running left or up is the start pixel.)
 
-#include "platform/canvas.h"
+#include "platform/pen.h"
 
 #include <QRect>
 #include <cstdlib>

@@ -2,6 +2,7 @@
 // The mapping between the world window and the pixels of the plot surface.
 
 #include "workbench/state.h"
+#include "workbench/view_range.h"
 
 namespace kx {
 inline namespace KX_REAL_NAMESPACE {

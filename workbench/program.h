@@ -2,6 +2,7 @@
 // What tells the three programs apart, as data that the workbench reads.
 
 #include "workbench/roles.h"
+#include "workbench/window_context.h"
 #include "workbench/window_spec.h"
 
 #include <QString>
@@ -9,31 +10,12 @@
 #include <memory>
 #include <vector>
 
-class QWidget;
-
 namespace kx {
-class PlotHost;
-class ToolWindow;
 inline namespace KX_REAL_NAMESPACE {
 
 struct SettingsLayout;
 struct WorkbenchState;
-struct ProgramDescription;
 class Tool;
-
-// What a window's factory gets: its entry, the program, the state, the plot
-// window as the host to call and as the parent.
-struct WindowContext {
-    const WindowSpec& definition;
-    const ProgramDescription& program;
-    WorkbenchState& state;
-    PlotHost& host;
-    QWidget* parent;
-};
-
-// Creates a window with content of its own; windows without one are plain
-// tool windows.
-using WindowFactory = ToolWindow* (*)(const WindowContext& context);
 
 enum class RealPrecision { Extended, Double };
 

@@ -5,6 +5,7 @@
 // line that is missing or not accepted falls back on it.
 
 #include "workbench/accepted_range.h"
+#include "workbench/program_state.h"
 #include "workbench/state.h"
 
 #include <memory>

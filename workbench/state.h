@@ -6,12 +6,13 @@
 // (init_workbench_state), not the initialisers here.
 
 #include "workbench/draw_mode.h"
+#include "workbench/own_program_state.h"
 #include "workbench/plot_surface.h"
 #include "workbench/real.h"
+#include "workbench/view_range.h"
 
 #include <QPoint>
 #include <QString>
-#include <memory>
 #include <optional>
 #include <string>
 
@@ -20,43 +21,6 @@ inline namespace KX_REAL_NAMESPACE {
 
 // Texts of the state are bytes in Windows-1252, as the settings file holds them.
 using Text = std::string;
-
-struct ViewRange {
-    Real xmin = 0;
-    Real xmax = 0;
-    Real ymin = 0;
-    Real ymax = 0;
-    Real grid_step_x = 0;
-    Real grid_step_y = 0;
-};
-
-// The part of the state that only one program has (its experiment); the
-// program defines it and the settings table reaches it.
-struct ProgramState {
-    virtual ~ProgramState() = default;
-    virtual std::unique_ptr<ProgramState> clone() const = 0;
-};
-
-// Owns a program's part and copies it with the state, as the state is a value.
-class OwnProgramState {
-  public:
-    OwnProgramState() = default;
-    OwnProgramState(std::unique_ptr<ProgramState> part) : part_(std::move(part)) {}
-    OwnProgramState(const OwnProgramState& other)
-        : part_(other.part_ ? other.part_->clone() : nullptr) {}
-    OwnProgramState(OwnProgramState&&) = default;
-    OwnProgramState& operator=(const OwnProgramState& other) {
-        if (this != &other)
-            part_ = other.part_ ? other.part_->clone() : nullptr;
-        return *this;
-    }
-    OwnProgramState& operator=(OwnProgramState&&) = default;
-
-    ProgramState* get() const { return part_.get(); }
-
-  private:
-    std::unique_ptr<ProgramState> part_;
-};
 
 struct WorkbenchState {
     ViewRange view;

@@ -1,5 +1,6 @@
 #include "apps/kxexp/kxexp_curve.h"
 
+#include "apps/kxexp/kxexp_state.h"
 #include "base/number_text.h"
 #include "workbench/mapping.h"
 #include "workbench/palette.h"

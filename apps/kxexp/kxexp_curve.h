@@ -3,7 +3,8 @@
 // values, its 420 samples across the view, the segments it draws on the
 // plot surface and the term text of the experiment window's status bar.
 
-#include "apps/kxexp/kxexp_state.h"
+#include "apps/kxexp/kxexp_experiment_state.h"
+#include "platform/canvas.h"
 #include "workbench/state.h"
 
 #include <string>

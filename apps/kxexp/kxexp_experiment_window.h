@@ -7,8 +7,8 @@
 #include "apps/kxexp/kxexp_experiment_parameters.h"
 #include "apps/kxexp/kxexp_state.h"
 #include "platform/controls/wheel.h"
-#include "workbench/program.h"
 #include "workbench/ui/experiment_window.h"
+#include "workbench/window_context.h"
 
 #include <array>
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "workbench/program_state.h"
 #include "workbench/settings_layout.h"
 
 #include <memory>

@@ -2,31 +2,13 @@
 // kxexp's own part of the WorkbenchState: the experiment, the saved texts of
 // its fields and the value box's background.
 
+#include "apps/kxexp/kxexp_experiment_state.h"
+#include "workbench/program_state.h"
 #include "workbench/state.h"
 
 #include <array>
 
 namespace kx {
-
-inline constexpr int sample_count = 420;
-
-// The experiment window's run-time part.
-struct ExperimentState {
-    bool running = false;
-    bool curve_shown = false;
-    bool marker_shown = false;
-    bool exact_values = true;
-    Real k = 1, a = 1, b = 1, c = 1;
-    Real x0 = 0, step = 0;
-    std::array<Real, sample_count> sample_x{};
-    std::array<Real, sample_count> sample_y{};
-    Real sample_step = 0;
-    Real clip_low = 0, clip_high = 0;
-    QRgb drawn_curve_colour = 0;
-    int drawn_curve_width = 1;
-    Real marker_x = 0, marker_y = 0;           // (x0, f(x0)) after the last redraw
-    Real prev_marker_x = 0, prev_marker_y = 0; // where the last redraw put the marker
-};
 
 struct KxexpState : ProgramState {
     std::unique_ptr<ProgramState> clone() const override {

@@ -4,6 +4,7 @@
 #include "platform/controls/system.h"
 #include "platform/fonts.h"
 #include "workbench/cp1252.h"
+#include "workbench/program.h"
 #include "workbench/state.h"
 #include "workbench/ui/prompt_pictures.h"
 

@@ -3,8 +3,8 @@
 // version, a thank-you line and the link to the publisher's web site. Not
 // modal; any key or a press on its background closes it.
 
-#include "workbench/program.h"
 #include "workbench/ui/tool_window.h"
+#include "workbench/window_context.h"
 
 class QLabel;
 class QPushButton;

@@ -6,9 +6,9 @@
 #include "platform/controls/wheel.h"
 #include "workbench/plot_host.h"
 #include "workbench/program.h"
+#include "workbench/prompt_codes.h"
 #include "workbench/start_context.h"
 #include "workbench/state.h"
-#include "workbench/ui/prompt.h"
 #include "workbench/window_layout.h"
 
 #include <QFrame>

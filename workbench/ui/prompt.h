@@ -1,17 +1,10 @@
 #pragma once
 // What the plot window asks of its prompt windows (TForm91, TForm92).
 
+#include "workbench/prompt_codes.h"
 #include "workbench/ui/tool_window.h"
 
 namespace kx {
-
-// The button set: OK alone, yes and no, yes, no and cancel.
-enum class PromptButtons { Ok = 1, YesNo = 2, YesNoCancel = 3 };
-// Which button is stressed and taken by Enter; any other value stresses none
-// and Enter means no.
-enum class PromptEmphasis { Yes = 1, No = 2 };
-// The answers, with the values of the Windows message-box results.
-enum class PromptAnswer { Cancel = 2, Yes = 6, No = 7 };
 
 class Prompt : public ToolWindow {
     Q_OBJECT

@@ -1,7 +1,7 @@
 #pragma once
 // The entries of the program records for the two prompt windows.
 
-#include "workbench/program.h"
+#include "workbench/window_context.h"
 
 namespace kx {
 inline namespace KX_REAL_NAMESPACE {

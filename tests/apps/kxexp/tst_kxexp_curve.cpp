@@ -4,6 +4,7 @@
 
 #include "apps/kxexp/kxexp_curve.h"
 #include "apps/kxexp/kxexp_program.h"
+#include "apps/kxexp/kxexp_state.h"
 #include "support/views.h"
 #include "workbench/palette.h"
 
