@@ -3,7 +3,7 @@
 
 #include "workbench/roles.h"
 #include "workbench/window_context.h"
-#include "workbench/window_spec.h"
+#include "workbench/window_outline.h"
 
 #include <QString>
 #include <QStringList>
@@ -19,7 +19,7 @@ class Tool;
 
 enum class RealPrecision { Extended, Double };
 
-struct WindowDefinition : WindowSpec {
+struct WindowDefinition : WindowOutline {
     WindowFactory make = nullptr;
 };
 

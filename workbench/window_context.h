@@ -1,7 +1,7 @@
 #pragma once
 // What a window's factory gets, and the factory itself.
 
-#include "workbench/window_spec.h"
+#include "workbench/window_outline.h"
 
 class QWidget;
 
@@ -16,7 +16,7 @@ struct WorkbenchState;
 // What a window's factory gets: its entry, the program, the state, the plot
 // window as the host to call and as the parent.
 struct WindowContext {
-    const WindowSpec& definition;
+    const WindowOutline& definition;
     const ProgramDescription& program;
     WorkbenchState& state;
     PlotHost& host;

@@ -2,7 +2,7 @@
 // Where the plot window's controls and the other windows go; plain geometry.
 
 #include "workbench/program.h"
-#include "workbench/window_spec.h"
+#include "workbench/window_outline.h"
 
 #include <QRect>
 

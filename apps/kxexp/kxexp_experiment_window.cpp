@@ -62,7 +62,7 @@ QIcon ok_icon() {
 
 } // namespace
 
-ExpExperimentWindow::ExpExperimentWindow(const WindowSpec& definition, WorkbenchState& state,
+ExpExperimentWindow::ExpExperimentWindow(const WindowOutline& definition, WorkbenchState& state,
                                          PlotHost& host, QWidget* parent)
     : ExperimentWindow(definition, parent), state_(state), own_state_(kxexp_state(state)),
       host_(host) {

@@ -26,7 +26,7 @@ class PlotHost;
 class ExpExperimentWindow : public ExperimentWindow {
     Q_OBJECT
   public:
-    ExpExperimentWindow(const WindowSpec& definition, WorkbenchState& state, PlotHost& host,
+    ExpExperimentWindow(const WindowOutline& definition, WorkbenchState& state, PlotHost& host,
                         QWidget* parent);
 
     void reset_after_clearing() override;

@@ -57,7 +57,7 @@ QString plain_caption(const QString& caption) {
 
 } // namespace
 
-CalculatorWindow::CalculatorWindow(const WindowSpec& definition, CalculatorFields fields,
+CalculatorWindow::CalculatorWindow(const WindowOutline& definition, CalculatorFields fields,
                                    PlotHost& host, QWidget* parent, Dialect dialect)
     : ToolWindow(definition, parent), fields_(fields), host_(host), dialect_(dialect) {
     setFont(control_font({}));

@@ -28,7 +28,7 @@ struct CalculatorFields {
 class CalculatorWindow : public ToolWindow {
     Q_OBJECT
   public:
-    CalculatorWindow(const WindowSpec& definition, CalculatorFields fields, PlotHost& host,
+    CalculatorWindow(const WindowOutline& definition, CalculatorFields fields, PlotHost& host,
                      QWidget* parent, Dialect dialect);
 
     // Handlers.

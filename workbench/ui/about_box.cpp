@@ -58,8 +58,8 @@ void centre_line(QLabel* label, int top, int frame_width) {
 
 } // namespace
 
-AboutBox::AboutBox(const WindowSpec& definition, const WorkbenchState& state, QWidget* plot_window,
-                   const QString& message_title)
+AboutBox::AboutBox(const WindowOutline& definition, const WorkbenchState& state,
+                   QWidget* plot_window, const QString& message_title)
     : ToolWindow(definition, plot_window), state_(state), open_url_(&QDesktopServices::openUrl),
       message_title_(message_title) {
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);

@@ -22,7 +22,7 @@ class AboutBox : public ToolWindow {
     using UrlOpener = bool (*)(const QUrl& url);
 
     // message_title: the title of its message boxes, the program's name.
-    AboutBox(const WindowSpec& definition, const WorkbenchState& state, QWidget* plot_window,
+    AboutBox(const WindowOutline& definition, const WorkbenchState& state, QWidget* plot_window,
              const QString& message_title);
 
     // Handlers.

@@ -71,7 +71,7 @@ QString without_mnemonic(QString caption) {
 
 } // namespace
 
-PromptWindow::PromptWindow(const WindowSpec& definition, PromptKind kind, QWidget* plot_window)
+PromptWindow::PromptWindow(const WindowOutline& definition, PromptKind kind, QWidget* plot_window)
     : Prompt(definition, plot_window) {
     setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
                    Qt::WindowTitleHint | Qt::WindowSystemMenuHint);

@@ -18,7 +18,7 @@ enum class PromptKind { Warning, Question };
 class PromptWindow : public Prompt {
     Q_OBJECT
   public:
-    PromptWindow(const WindowSpec& definition, PromptKind kind, QWidget* plot_window);
+    PromptWindow(const WindowOutline& definition, PromptKind kind, QWidget* plot_window);
 
     // Shows the window modally until one of its answers is given; returns 6
     // for yes or OK, 7 for no, 2 for cancel (also when asked again while it

@@ -1,14 +1,14 @@
 #include "workbench/ui/tool_window.h"
 
 #include "platform/controls/system.h"
-#include "workbench/window_spec.h"
+#include "workbench/window_outline.h"
 
 #include <QApplication>
 #include <QEvent>
 
 namespace kx {
 
-ToolWindow::ToolWindow(const WindowSpec& definition, QWidget* plot_window)
+ToolWindow::ToolWindow(const WindowOutline& definition, QWidget* plot_window)
     : QWidget(plot_window, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
                                Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                Qt::WindowMinimizeButtonHint),

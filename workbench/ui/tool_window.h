@@ -1,5 +1,5 @@
 #pragma once
-#include "workbench/window_spec.h"
+#include "workbench/window_outline.h"
 
 #include <QWidget>
 
@@ -10,9 +10,9 @@ namespace kx {
 class ToolWindow : public QWidget {
     Q_OBJECT
   public:
-    ToolWindow(const WindowSpec& definition, QWidget* plot_window);
+    ToolWindow(const WindowOutline& definition, QWidget* plot_window);
 
-    const WindowSpec& definition() const { return definition_; }
+    const WindowOutline& definition() const { return definition_; }
     // Shows the window, restored when minimised, in front of the others and
     // asks the window system for the keyboard: a window the user opens
     // becomes the active window.
@@ -29,7 +29,7 @@ class ToolWindow : public QWidget {
     void changeEvent(QEvent* event) override;
 
   private:
-    WindowSpec definition_;
+    WindowOutline definition_;
     bool active_ = false;
 };
 

@@ -17,10 +17,11 @@ using namespace kx;
 
 namespace {
 
-const WindowSpec about_spec{WindowId::About, "TForm9", " Info", 233, 202, {true, 0}, {true, 0}};
+const WindowOutline about_outline{WindowId::About, "TForm9", " Info", 233, 202,
+                                  {true, 0},       {true, 0}};
 
 struct AboutFixture {
-    AboutFixture() : box(about_spec, state, &parent, "Kalix Exponentialfunktion") {
+    AboutFixture() : box(about_outline, state, &parent, "Kalix Exponentialfunktion") {
         box.set_url_opener(&record_url);
     }
 
@@ -353,7 +354,7 @@ void AboutBoxTest::factory_makes_the_box_beside_the_plot_window() {
     ProgramFixture fixture;
     RunningProgram& program = fixture.start();
     std::unique_ptr<ToolWindow> box(
-        make_about_box({about_spec, kxexp_program(), program.state(), program.plot_window(),
+        make_about_box({about_outline, kxexp_program(), program.state(), program.plot_window(),
                         &program.plot_window()}));
     QVERIFY(qobject_cast<AboutBox*>(box.get()));
     QCOMPARE(box->parentWidget(), &program.plot_window());

@@ -20,7 +20,7 @@ namespace {
 const QColor black(0, 0, 0);
 const QColor grey(128, 128, 128);
 
-WindowSpec spec_of(PromptKind kind) {
+WindowOutline outline_of(PromptKind kind) {
     return {kind == PromptKind::Warning ? WindowId::WarningPrompt : WindowId::QuestionPrompt,
             kind == PromptKind::Warning ? "TForm91" : "TForm92",
             " Hinweis",
@@ -32,7 +32,7 @@ WindowSpec spec_of(PromptKind kind) {
 
 // One prompt window beside a plain parent window.
 struct PromptFixture {
-    explicit PromptFixture(PromptKind kind) : prompt(spec_of(kind), kind, &parent) {}
+    explicit PromptFixture(PromptKind kind) : prompt(outline_of(kind), kind, &parent) {}
     QWidget parent;
     PromptWindow prompt;
 };
@@ -462,13 +462,13 @@ void PromptsTest::pictures_show_their_figures() {
 void PromptsTest::factories_make_the_two_windows() {
     ProgramFixture fixture;
     RunningProgram& program = fixture.start();
-    const WindowSpec warning_spec = spec_of(PromptKind::Warning);
-    const WindowSpec question_spec = spec_of(PromptKind::Question);
+    const WindowOutline warning_outline = outline_of(PromptKind::Warning);
+    const WindowOutline question_outline = outline_of(PromptKind::Question);
     std::unique_ptr<ToolWindow> warning(
-        make_warning_prompt({warning_spec, kxexp_program(), program.state(), program.plot_window(),
-                             &program.plot_window()}));
+        make_warning_prompt({warning_outline, kxexp_program(), program.state(),
+                             program.plot_window(), &program.plot_window()}));
     std::unique_ptr<ToolWindow> question(
-        make_question_prompt({question_spec, kxexp_program(), program.state(),
+        make_question_prompt({question_outline, kxexp_program(), program.state(),
                               program.plot_window(), &program.plot_window()}));
     QVERIFY(qobject_cast<Prompt*>(warning.get()));
     QVERIFY(qobject_cast<Prompt*>(question.get()));

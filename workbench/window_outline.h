@@ -16,7 +16,7 @@ struct Placement {
     int offset = 0;
 };
 
-struct WindowSpec {
+struct WindowOutline {
     WindowId id;
     QString class_name; // the window's objectName, such as TForm2
     QString caption;
@@ -28,6 +28,6 @@ struct WindowSpec {
 
 // The frame of a window placed relative to the plot window's outer frame.
 // The size is the window's client size.
-QRect window_position(const WindowSpec& spec, const QRect& plot_frame);
+QRect window_position(const WindowOutline& window, const QRect& plot_frame);
 
 } // namespace kx
