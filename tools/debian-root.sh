@@ -43,14 +43,18 @@ debian_root_mirror() {
     return 1
 }
 
+# Installs debootstrap when it is missing; fails when it cannot.
+debian_root_tools() {
+    command -v debootstrap >/dev/null && return 0
+    echo "debian-root: installing debootstrap"
+    apt-get update -qq && DEBIAN_FRONTEND=noninteractive \
+        apt-get install -y -qq --no-install-recommends debootstrap >/dev/null
+}
+
 debian_root_create() {
     local dir=$1 mirror
     mirror=$(debian_root_mirror) || return 1
-    if ! command -v debootstrap >/dev/null; then
-        echo "debian-root: installing debootstrap"
-        apt-get update -qq && DEBIAN_FRONTEND=noninteractive \
-            apt-get install -y -qq --no-install-recommends debootstrap >/dev/null || return 1
-    fi
+    debian_root_tools || return 1
     echo "debian-root: debootstrap --variant=minbase bookworm from $mirror into $dir"
     debootstrap --variant=minbase bookworm "$dir" "$mirror" >"$dir.debootstrap.log" 2>&1 || {
         tail -n 20 "$dir.debootstrap.log" >&2

@@ -64,10 +64,6 @@ struct ProgramDescription {
     void (*set_start_values)(WorkbenchState& state) = nullptr;
 };
 
-// The record's entry of a role, nullptr when the program has none.
-const WindowDefinition* find_window(const ProgramDescription& program, WindowId id);
-const ToolButtonDefinition* find_tool_button(const ProgramDescription& program, ToolRole role);
-
 // Asking for a role the program lacks is a programming error: these throw
 // std::logic_error naming the role.
 [[noreturn]] void missing_role(WindowId id);

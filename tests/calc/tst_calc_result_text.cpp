@@ -1,5 +1,5 @@
 // The calculator's number texts; the conversions under them are tested with
-// workbench/number_text.
+// base/number_text.
 
 #include "calc_test_support.h"
 #include "support/real_strings.h"

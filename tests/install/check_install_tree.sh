@@ -10,11 +10,10 @@ shift 2
 failed=0
 fail() { echo "FAIL: $*" >&2; failed=1; }
 
-files_in() { # files_in FOLDER PATTERN: the matching files, one a line; fails when there are none
-  local found
-  found=$(find "$prefix/$1" -name "$2" -type f 2>/dev/null | sort)
-  [ -n "$found" ] || fail "no $2 in $1"
-  echo "$found"
+files_in() { # files_in ARRAY FOLDER PATTERN: the matching files into ARRAY; fails when there are none
+  local -n files=$1
+  mapfile -t files < <(find "$prefix/$2" -name "$3" -type f 2>/dev/null | sort)
+  [ ${#files[@]} -gt 0 ] || fail "no $3 in $2"
 }
 
 case "$check" in
@@ -33,12 +32,14 @@ case "$check" in
     done
     ;;
   desktop)
-    for entry in $(files_in share/applications '*.desktop'); do
+    files_in entries share/applications '*.desktop'
+    for entry in "${entries[@]}"; do
       desktop-file-validate "$entry" || fail "desktop-file-validate $entry"
     done
     ;;
   metainfo)
-    for file in $(files_in share/metainfo '*.metainfo.xml'); do
+    files_in metainfo share/metainfo '*.metainfo.xml'
+    for file in "${metainfo[@]}"; do
       appstreamcli validate --no-net "$file" || fail "appstreamcli validate $file"
     done
     appstreamcli validate-tree --no-net "$prefix" || fail "appstreamcli validate-tree"
@@ -46,8 +47,9 @@ case "$check" in
   manual)
     # From the manual folder, so that the .so requests of the pages find their
     # target; soelim first, as man does, so that preconv reads the whole page.
+    files_in pages share/man/man1 '*.1'
     cd "$prefix/share/man" || exit 1
-    for page in $(cd "$prefix" && files_in share/man/man1 '*.1'); do
+    for page in "${pages[@]}"; do
       relative=${page#"$prefix/share/man/"}
       warnings=$(soelim "$relative" | LC_ALL=C.UTF-8 groff -k -man -ww -z 2>&1)
       [ -z "$warnings" ] || fail "$relative: $warnings"
