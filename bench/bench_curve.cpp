@@ -21,6 +21,7 @@
 #include "apps/kxexp/kxexp_program.h"
 #include "apps/kxexp/kxexp_state.h"
 #include "bench_ratios.h"
+#include "tests/support/paint_counter.h"
 #include "workbench/coordinate_system.h"
 #include "workbench/mapping.h"
 #include "workbench/ui/paint_box.h"
@@ -243,15 +244,6 @@ void slider_reference(benchmark::State& bench, bool maximised) {
         QCoreApplication::processEvents();
     }
 }
-
-struct PaintCounter : QObject {
-    int paints = 0;
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
 
 void sweep_2000(benchmark::State& bench) {
     Program program(false);

@@ -12,28 +12,11 @@ using namespace xvfb;
 
 namespace {
 
-const QString experiment_caption = " Experiment mit Exponentialfunktionen";
 const QString calculator_caption = " Rechenknecht";
 const QString question_caption = " Programmende Kalix Exponentialfunktion";
 
-// Where the windows of the program started last stand. openbox frames them,
-// so the client areas lie inside the frames the program placed. The plot box
-// at client (4, 38) of the plot window shows (client width - 24) x (client
-// height - 86) pixels of the 1000 x 635 surface from the column where the
-// horizontal scroll bar stands at its right end, and from row 0.
-struct ScreenLayout {
-    QPoint surface_on_screen;
-    QRect shown_surface;
-    QRect experiment_client;
-    QRect experiment_frame;
-};
+// The windows of the program started last.
 ScreenLayout layout;
-
-ScreenLayout layout_of(const QRect& plot_client, const ManagedWindow& experiment) {
-    const QSize box(plot_client.width() - 24, plot_client.height() - 86);
-    return {surface_at_start(plot_client), QRect(QPoint(1000 - box.width(), 0), box),
-            experiment.client, experiment.frame()};
-}
 
 // The experiment window floats with its frame at (268, 532), client 488 x 133.
 constexpr QPoint experiment_frame_place(268, 532);

@@ -11,31 +11,14 @@ using namespace xvfb;
 
 namespace {
 
-const QString experiment_caption = " Experiment mit Exponentialfunktionen";
 const QString about_caption = " Info";
 
-// Where the windows stand once the program has started: the experiment window
-// covers the plot box from its frame's top on; the plot box sits at (4, 38)
-// of the plot window's client area, 24 pixels narrower than it.
-struct Layout {
-    QPoint experiment_client;
-    QRect plot_box_above_experiment;
-    QPoint surface_origin;
-};
-Layout layout;
-
-Layout layout_at_start() {
-    const ManagedWindow plot = plot_window_at_start();
-    const ManagedWindow experiment = managed_window(experiment_caption);
-    const QPoint box = plot.client.topLeft() + QPoint(4, 38);
-    return {experiment.client.topLeft(),
-            QRect(box, QPoint(box.x() + plot.client.width() - 25, experiment.frame().top() - 1)),
-            surface_at_start(plot.client) + QPoint(500, 317)};
-}
+// The windows of the program started last.
+ScreenLayout layout;
 
 // The sliders are 220 x 17 at (22, 8 + 20 * row) of the experiment window.
 QRect slider_on_screen(int row) {
-    return QRect(layout.experiment_client + QPoint(22, 8 + 20 * row), QSize(220, 17));
+    return QRect(layout.experiment_client.topLeft() + QPoint(22, 8 + 20 * row), QSize(220, 17));
 }
 
 // The focused slider's thumb is marked in the desktop's highlight colour, a
@@ -59,7 +42,11 @@ int focused_slider() {
 }
 
 QImage plot_picture() {
-    return grab_screen().copy(layout.plot_box_above_experiment);
+    // the plot box down to the experiment window's frame
+    QRect box(layout.surface_on_screen + layout.shown_surface.topLeft(),
+              layout.shown_surface.size());
+    box.setBottom(layout.experiment_frame.top() - 1);
+    return grab_screen().copy(box);
 }
 
 // Waits until the plot box shows `expected`.
@@ -95,9 +82,11 @@ bool tab_to_slider(const QString& window, int row) {
 // Waits for the coordinate system with the experiment window in front of it.
 bool start_showing_coordinates(InstalledProgram& program) {
     program.start();
-    layout = layout_at_start();
+    const ManagedWindow plot = plot_window_at_start();
+    layout = layout_of(plot.client, managed_window(experiment_caption));
     park_pointer();
-    return screen_when_drawn(layout.surface_origin, black).pixel(layout.surface_origin) == black;
+    const QPoint origin = layout.surface_on_screen + QPoint(500, 317);
+    return screen_when_drawn(origin, black).pixel(origin) == black;
 }
 
 // Enter in the experiment window starts the experiment: its curve appears.

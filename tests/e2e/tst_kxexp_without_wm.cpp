@@ -11,8 +11,6 @@ using namespace xvfb;
 
 namespace {
 
-const QString experiment_caption = " Experiment mit Exponentialfunktionen";
-
 // The file of a first run with the start texts of another run on lines 36 and 37.
 QByteArray settings_with_start_texts(const QByteArray& x0, const QByteArray& step) {
     QByteArrayList lines = {"KXEXP_V1.52", "",   "",    "-8.200", "8.200", "-5.000",

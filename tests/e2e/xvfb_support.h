@@ -22,6 +22,7 @@
 namespace xvfb {
 
 inline const QString plot_caption = " Kalix Exponentialfunktion";
+inline const QString experiment_caption = " Experiment mit Exponentialfunktionen";
 constexpr QRgb black = 0xff000000;
 constexpr QRgb white = 0xffffffff;
 constexpr QRgb gray = 0xff808080;
@@ -249,6 +250,23 @@ inline ManagedWindow plot_window_at_start() {
 inline QPoint surface_at_start(const QRect& plot_client) {
     const int box_width = plot_client.width() - 24;
     return plot_client.topLeft() + QPoint(4, 38) - QPoint(1000 - box_width, 0);
+}
+
+// Where the windows of a program at its start stand. openbox frames them,
+// so the client areas lie inside the frames the program placed. The plot box
+// at client (4, 38) of the plot window shows (client width - 24) x (client
+// height - 86) pixels of the 1000 x 635 surface from the column where the
+// horizontal scroll bar stands at its right end, and from row 0.
+struct ScreenLayout {
+    QPoint surface_on_screen;
+    QRect shown_surface;
+    QRect experiment_client;
+    QRect experiment_frame;
+};
+inline ScreenLayout layout_of(const QRect& plot_client, const ManagedWindow& experiment) {
+    const QSize box(plot_client.width() - 24, plot_client.height() - 86);
+    return {surface_at_start(plot_client), QRect(QPoint(1000 - box.width(), 0), box),
+            experiment.client, experiment.frame()};
 }
 
 // Runs xdotool with the arguments; true when it succeeded.

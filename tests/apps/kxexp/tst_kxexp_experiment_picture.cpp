@@ -6,6 +6,7 @@
 #include "apps/kxexp/kxexp_curve.h"
 #include "platform/controls/speed_button.h"
 #include "support/experiment_fixture.h"
+#include "support/paint_counter.h"
 #include "workbench/mapping.h"
 #include "workbench/palette.h"
 #include "workbench/ui/paint_box.h"
@@ -37,15 +38,6 @@ FlatRow flat_row(ExperimentFixture& f, Real k) {
     return {to_pixel_y(plot, k), to_pixel_x(plot, f.state().view.xmin),
             to_pixel_x(plot, f.experiment().sample_x[sample_count - 1]) - 1};
 }
-
-struct PaintCounter : QObject {
-    int paints = 0;
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
 
 } // namespace
 
