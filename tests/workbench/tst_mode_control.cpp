@@ -2,6 +2,7 @@
 // window, the tools are the ones kxexp's record lists.
 
 #include "apps/kxexp/kxexp_program.h"
+#include "platform/screen_overlay.h"
 #include "support/workbench_strings.h"
 #include "workbench/mode_control.h"
 
@@ -43,6 +44,8 @@ class RecordingHost : public PlotHost {
     void enable_plot_window() override { calls << "enable"; }
     void bring_plot_window_to_front() override { calls << "front"; }
     void set_default_cursor() override { calls << "arrow"; }
+    ScreenOverlay& screen_overlay() override { return overlay; }
+    ScreenOverlay overlay;
 };
 
 QString up(ToolRole role) {

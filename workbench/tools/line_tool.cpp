@@ -1,7 +1,41 @@
 #include "workbench/tools/line_tool.h"
 
+#include "platform/screen_overlay.h"
+#include "workbench/palette.h"
+
 namespace kx {
 inline namespace KX_REAL_NAMESPACE {
+
+Pen line_pen(const WorkbenchState& state) {
+    return Pen{palette16(state.line_colour_index), state.line_width,
+               pen_style_for(state.line_style), PenMode::Copy};
+}
+
+void LineTool::press(WorkbenchState& state, PlotHost& host, QPoint at, Qt::MouseButton) const {
+    if (!state.line_in_progress) {
+        state.line_in_progress = true;
+        state.line_start = state.line_end = at;
+        return;
+    }
+    state.line_in_progress = false;
+    Canvas& surface = *state.plot.surface;
+    const QPoint scroll(state.plot.scroll_x, state.plot.scroll_y);
+    const QPoint from = state.line_start + scroll, to = state.line_end + scroll;
+    surface.pen = line_pen(state);
+    surface.move_to(from.x(), from.y());
+    surface.line_to(to.x(), to.y());
+    host.show_surface();
+}
+
+// The band is one pixel wide whatever the line width.
+void LineTool::move(WorkbenchState& state, PlotHost& host, QPoint at) const {
+    if (!state.line_in_progress)
+        return;
+    state.line_end = at;
+    host.screen_overlay().set_band(state.line_start, state.line_end,
+                                   palette16(state.line_colour_index),
+                                   pen_style_for(state.line_style));
+}
 
 void LineTool::end(WorkbenchState& state, PlotHost& host) const {
     if (state.line_in_progress) { // removes the rubber band

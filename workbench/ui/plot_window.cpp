@@ -76,6 +76,7 @@ void PlotWindow::create_controls() {
     paint_box1_->setObjectName("PaintBox1");
     describe_control(paint_box1_, "Zeichenfläche", {});
     connect(paint_box1_, &PaintBox::paint_requested, this, &PlotWindow::paint_surface);
+    overlay_.set_repaint([this](const QRect& box) { paint_box1_->update(box); });
     paint_box1_->installEventFilter(this);
 
     scroll_bar1_ = new QScrollBar(Qt::Horizontal, this);
@@ -203,6 +204,7 @@ void PlotWindow::connect_tool_bar() {
         {ToolRole::ZoomIn, &PlotWindow::zoom_1},
         {ToolRole::ZoomOut, &PlotWindow::zoom_2},
         {ToolRole::Clear, &PlotWindow::loeschen},
+        {ToolRole::Line, &PlotWindow::linien_zeichnen},
         {ToolRole::Print, &PlotWindow::graph_drucken},
         {ToolRole::Calculator, &PlotWindow::rechen_knecht},
         {ToolRole::EndAction, &PlotWindow::ende},
@@ -275,8 +277,10 @@ void PlotWindow::redraw_coordinate_system() {
 }
 
 // Only what was drawn since the last show is renewed on the screen, unless
-// the view moved or the box changed its size.
+// the view moved or the box changed its size; what was shown over the
+// surface goes.
 void PlotWindow::show_surface() {
+    overlay_.clear();
     update_scroll_offsets(state_.plot, paint_box1_->width(), paint_box1_->height(),
                           {scroll_bar1_->value(), scroll_bar1_->maximum(), scroll_bar2_->value(),
                            scroll_bar2_->maximum()});
@@ -304,6 +308,7 @@ void PlotWindow::paint_surface(QPainter& painter) {
         if (!strip.isEmpty())
             painter.fillRect(strip, palette().color(QPalette::Window));
     painter.drawImage(QPoint(0, 0), surface, shown);
+    overlay_.paint(painter, paint_box1_->rect(), *state_.plot.surface, shown.topLeft());
 }
 
 void PlotWindow::layout_controls() {

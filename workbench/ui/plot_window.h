@@ -4,6 +4,7 @@
 
 #include "platform/controls/speed_button_group.h"
 #include "platform/controls/wheel.h"
+#include "platform/screen_overlay.h"
 #include "workbench/plot_host.h"
 #include "workbench/program.h"
 #include "workbench/prompt_codes.h"
@@ -64,6 +65,7 @@ class PlotWindow : public QWidget, public PlotHost {
     void enable_plot_window() override;
     void bring_plot_window_to_front() override;
     void set_default_cursor() override;
+    ScreenOverlay& screen_overlay() override { return overlay_; }
 
     ExperimentWindow* experiment_window() const;
     bool any_mode_active() const;
@@ -80,6 +82,9 @@ class PlotWindow : public QWidget, public PlotHost {
     void zoom_1();
     void zoom_2();
     void std_koord_werte();
+
+    // The line tool's button: switches the line mode.
+    void linien_zeichnen();
 
     // Shows the about box.
     void info();
@@ -158,6 +163,7 @@ class PlotWindow : public QWidget, public PlotHost {
     QAction* koord_ausgeben_ = nullptr;
     QAction* hilfs_ausgeben_ = nullptr;
     QRect last_shown_; // the part of the surface the plot box showed last
+    ScreenOverlay overlay_;
     bool frame_fitted_ = false;
     bool quit_confirmed_ = false;
     bool background_pressed_ = false;
