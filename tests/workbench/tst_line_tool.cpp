@@ -45,6 +45,7 @@ class ScreenHost : public PlotHost {
     void enable_plot_window() override {}
     void bring_plot_window_to_front() override {}
     void set_default_cursor() override {}
+    void set_plot_box_cursor(int) override {}
     ScreenOverlay& screen_overlay() override { return overlay; }
 
   private:

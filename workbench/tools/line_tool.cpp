@@ -37,11 +37,22 @@ void LineTool::move(WorkbenchState& state, PlotHost& host, QPoint at) const {
                                    pen_style_for(state.line_style));
 }
 
+void LineTool::begin(WorkbenchState&, PlotHost& host) const {
+    host.enable_scroll_bars(false);
+}
+
 void LineTool::end(WorkbenchState& state, PlotHost& host) const {
     if (state.line_in_progress) { // removes the rubber band
         state.line_in_progress = false;
         host.show_surface();
     }
+}
+
+// A line in progress goes with the showing of the surface.
+void LineTool::switch_off(WorkbenchState& state, PlotHost& host) const {
+    state.line_in_progress = false;
+    Tool::switch_off(state, host);
+    host.enable_scroll_bars(true);
 }
 
 } // namespace KX_REAL_NAMESPACE

@@ -17,7 +17,11 @@ class LineTool : public Tool {
     void press(WorkbenchState& state, PlotHost& host, QPoint at,
                Qt::MouseButton button) const override;
     void move(WorkbenchState& state, PlotHost& host, QPoint at) const override;
+    QString mode_message() const override { return QStringLiteral("Modus Linien zeichnen aktiv"); }
+    // The view cannot be scrolled away from a rubber band.
+    void begin(WorkbenchState& state, PlotHost& host) const override;
     void end(WorkbenchState& state, PlotHost& host) const override;
+    void switch_off(WorkbenchState& state, PlotHost& host) const override;
 };
 
 // The pen of finished lines: line colour, width and style, copy mode.
