@@ -2,8 +2,6 @@
 
 #include "platform/thin_line.h"
 
-#include <QPen>
-
 namespace kx {
 
 // The pixels a figure touches are found by drawing it once on a blank
@@ -57,8 +55,10 @@ void ScreenOverlay::paint(QPainter& painter, const QRect& area, const Canvas& ca
 }
 
 // The band's pixels are those of the canvas's one-pixel line, dashes
-// counted from its start; the painter's raster operation makes each of them
-// NOT(colour XOR pixel) as the canvas's not-xor pen does.
+// counted from its start, walked as the canvas walks them; the painter's
+// raster operation makes each of them NOT(colour XOR pixel) as the canvas's
+// not-xor pen does. They go to the painter as runs along the line's longer
+// axis, few calls for a long band.
 void ScreenOverlay::paint_band(QPainter& painter, const QRect& area) const {
     const ThinLine line(band_->from, band_->to);
     if (line.steps() == 0)
@@ -66,17 +66,39 @@ void ScreenOverlay::paint_band(QPainter& painter, const QRect& area) const {
     const auto [first, last] = line.steps_inside(area);
     if (first > last)
         return;
+    const QPoint major =
+        line.x_major() ? QPoint(line.x_direction(), 0) : QPoint(0, line.y_direction());
+    const QPoint minor =
+        line.x_major() ? QPoint(0, line.y_direction()) : QPoint(line.x_direction(), 0);
     const bool solid = dash_lengths(band_->style).empty();
-    std::vector<QPoint> pixels;
-    pixels.reserve(static_cast<std::size_t>(last - first + 1));
-    for (qint64 k = first; k <= last; ++k)
-        if (solid || dash_paints(band_->style, k))
-            pixels.push_back(line.at(k));
+    std::vector<QRect> runs;
+    bool in_run = false;
+    QPoint pixel = line.at(first);
+    ThinLine::Walk walk = line.walk_from(first);
+    for (qint64 k = first;; ++k) {
+        if (solid || dash_paints(band_->style, k)) {
+            if (in_run)
+                runs.back() |= QRect(pixel, QSize(1, 1));
+            else
+                runs.emplace_back(pixel, QSize(1, 1));
+            in_run = true;
+        } else {
+            in_run = false;
+        }
+        if (k == last)
+            break;
+        pixel += major;
+        if (walk.next()) {
+            pixel += minor;
+            in_run = false;
+        }
+    }
     painter.save();
     painter.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(QPen(QColor(band_->colour), 0));
-    painter.drawPoints(pixels.data(), static_cast<int>(pixels.size()));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(band_->colour));
+    painter.drawRects(runs.data(), static_cast<int>(runs.size()));
     painter.restore();
 }
 
