@@ -52,14 +52,17 @@ class ScreenHost : public PlotHost {
     WorkbenchState& state_;
 };
 
-// A white surface of w x h, black lines 1 pixel wide and solid.
+// A surface of w x h in `background`, black lines 1 pixel wide and solid,
+// square markers.
 struct Drawing {
     WorkbenchState state;
     ScreenHost host{state};
     LineTool tool;
 
-    Drawing(int w, int h) {
+    Drawing(int w, int h, QRgb background = white) {
         state.plot.surface.emplace(w, h);
+        state.plot.surface->image().fill(background);
+        state.point_shape = 4;
         state.line_colour_index = 1;
         state.line_width = 1;
         state.line_style = 1;
@@ -88,6 +91,7 @@ class LineToolTest : public QObject {
     Q_OBJECT
   private slots:
     void zero_length_line_paints_no_line_pixel();
+    void first_press_shows_the_marker_on_the_screen_only();
     void finished_line_is_wide_while_its_band_was_thin_data();
     void finished_line_is_wide_while_its_band_was_thin();
     void band_and_line_keep_the_dash_pattern_data();
@@ -97,15 +101,34 @@ class LineToolTest : public QObject {
     void ending_discards_the_line_in_progress();
 };
 
+// The square marker covers columns and rows centre - 3 .. centre + 2: a
+// black outline around a white inside.
+const QStringList square_at_12_9 = {
+    "GGGGGGGGGGGGGGGG", "GGGGGGGGGGGGGGGG", "GGGGGGGGGGGGGGGG", "GGGGGGGGGGGGGGGG",
+    "GGGGGGGGGGGGGGGG", "GGGGGGGGGGGGGGGG", "GGGGGGGGG######G", "GGGGGGGGG#....#G",
+    "GGGGGGGGG#....#G", "GGGGGGGGG#....#G", "GGGGGGGGG#....#G", "GGGGGGGGG######G",
+    "GGGGGGGGGGGGGGGG", "GGGGGGGGGGGGGGGG",
+};
+
+// Two presses on one pixel: both markers on the same spot, no line pixel.
 void LineToolTest::zero_length_line_paints_no_line_pixel() {
-    Drawing d(30, 20);
-    const QImage before = d.surface().image().copy();
+    Drawing d(16, 14, green);
     d.press({12, 9});
     QVERIFY(d.state.line_in_progress);
     d.press({12, 9});
     QVERIFY(!d.state.line_in_progress);
-    QCOMPARE(d.surface().image(), before);
+    QCOMPARE(art(d.surface()), square_at_12_9);
     QCOMPARE(d.host.shows, 1);
+    QCOMPARE(d.host.screen({16, 14}), d.surface().image());
+}
+
+void LineToolTest::first_press_shows_the_marker_on_the_screen_only() {
+    Drawing d(16, 14, green);
+    const QImage before = d.surface().image().copy();
+    d.press({12, 9});
+    QCOMPARE(art(as_canvas(d.host.screen({16, 14}))), square_at_12_9);
+    QCOMPARE(d.surface().image(), before);
+    QCOMPARE(d.host.shows, 0);
 }
 
 void LineToolTest::finished_line_is_wide_while_its_band_was_thin_data() {
@@ -126,8 +149,8 @@ void LineToolTest::finished_line_is_wide_while_its_band_was_thin() {
     d.move({50, 20});
     const Canvas band = as_canvas(d.host.screen({80, 40}));
     QCOMPARE(count_in_column(band, 30, black), 1);
-    QCOMPARE(band.pixel(30, 20), black);
-    QCOMPARE(count_colour(band, black), 40);
+    for (int x = 14; x < 50; ++x) // beyond the start's marker
+        QCOMPARE(band.pixel(x, 20), black);
     QCOMPARE(count_colour(d.surface(), black), 0);
 
     d.press({70, 35});
@@ -155,6 +178,7 @@ void LineToolTest::band_and_line_keep_the_dash_pattern() {
     QFETCH(int, style);
     QFETCH(QString, row);
     Drawing d(48, 3);
+    d.state.point_shape = 1; // "kein Punkt"
     d.state.line_style = style;
     d.state.line_width = 1;
     d.press({0, 1});
@@ -165,19 +189,26 @@ void LineToolTest::band_and_line_keep_the_dash_pattern() {
     QCOMPARE(art(d.surface()), (QStringList{blank, row + '.', blank}));
 }
 
-// Plot-box pixels are surface pixels less the scroll offsets.
+// Plot-box pixels are surface pixels less the scroll offsets. The markers
+// go to both ends of the line, not to the finishing press, and the line
+// runs over them.
 void LineToolTest::line_ends_at_the_last_band_end_in_its_colour() {
-    Drawing d(60, 40);
+    Drawing d(60, 40, green);
     d.state.plot.scroll_x = 5;
     d.state.plot.scroll_y = 3;
     d.state.line_colour_index = 10; // red
     d.press({2, 2});
     d.move({20, 30});
     d.move({12, 12});
-    d.press({0, 0});
+    d.press({40, 30});
     QCOMPARE(count_colour(d.surface(), red), 10);
     for (int k = 0; k < 10; ++k)
         QCOMPARE(d.surface().pixel(7 + k, 5 + k), red);
+    for (const QPoint corner : {QPoint(9, 2), QPoint(4, 7), QPoint(19, 12), QPoint(14, 17)})
+        QCOMPARE(d.surface().pixel(corner.x(), corner.y()), black);
+    QCOMPARE(d.surface().pixel(17, 15), white); // the end pixel itself
+    QCOMPARE(d.surface().pixel(45, 33), green);
+    QCOMPARE(d.surface().pixel(42, 30), green);
     QCOMPARE(d.state.line_start, QPoint(2, 2));
     QCOMPARE(d.state.line_end, QPoint(12, 12));
 }

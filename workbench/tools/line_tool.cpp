@@ -1,7 +1,9 @@
 #include "workbench/tools/line_tool.h"
 
 #include "platform/screen_overlay.h"
+#include "workbench/marker_preview.h"
 #include "workbench/palette.h"
+#include "workbench/point_marker.h"
 
 namespace kx {
 inline namespace KX_REAL_NAMESPACE {
@@ -11,13 +13,17 @@ Pen line_pen(const WorkbenchState& state) {
                pen_style_for(state.line_style), PenMode::Copy};
 }
 
+// The line goes over the markers of its ends.
 void LineTool::press(WorkbenchState& state, PlotHost& host, QPoint at, Qt::MouseButton) const {
+    draw_marker_preview(state, host, at);
     if (!state.line_in_progress) {
         state.line_in_progress = true;
         state.line_start = state.line_end = at;
         return;
     }
     state.line_in_progress = false;
+    draw_marker_at_pixel(state, state.line_start);
+    draw_marker_at_pixel(state, state.line_end);
     Canvas& surface = *state.plot.surface;
     const QPoint scroll(state.plot.scroll_x, state.plot.scroll_y);
     const QPoint from = state.line_start + scroll, to = state.line_end + scroll;
