@@ -18,7 +18,9 @@
 
 #include "apps/kxexp/kxexp_program.h"
 #include "bench_ratios.h"
+#include "image_box.h"
 #include "platform/screen_overlay.h"
+#include "running_kxexp.h"
 #include "workbench/coordinate_system.h"
 #include "workbench/mode_control.h"
 #include "workbench/point_marker.h"
@@ -28,9 +30,7 @@
 #include "workbench/ui/tool_window.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QPainter>
-#include <QTemporaryDir>
 #include <memory>
 
 namespace {
@@ -53,17 +53,8 @@ QRect spanned(QPoint a, QPoint b) {
 }
 
 // kxexp maximised on the screen, the line mode on, a line started.
-struct Program {
-    QTemporaryDir dir;
-    std::unique_ptr<kx::RunningProgram> running;
-
-    Program() {
-        kx::StartContext context;
-        context.screen = screen;
-        context.program_dir = dir.path() + "/bin";
-        context.config_dir = dir.path() + "/config";
-        QDir().mkpath(context.program_dir);
-        running = std::make_unique<kx::RunningProgram>(kx::kxexp_program(), context);
+struct Program : kx::bench::RunningKxexp {
+    Program() : RunningKxexp(screen) {
         plot().show();
         plot().setGeometry(maximised_window);
         running->window("TForm7")->hide();
@@ -88,22 +79,6 @@ void band_move(benchmark::State& bench) {
     bench.counters["plot_box_height"] = program.plot().paint_box1()->height();
 }
 
-class ImageBox : public QWidget {
-  public:
-    ImageBox(QWidget* parent, const QImage& image) : QWidget(parent), image_(image) {
-        setAttribute(Qt::WA_OpaquePaintEvent);
-    }
-
-  protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.drawImage(QPoint(0, 0), image_, QRect(QPoint(0, 0), size()));
-    }
-
-  private:
-    QImage image_;
-};
-
 void band_reference(benchmark::State& bench) {
     QRect box_place, window_place;
     QImage surface;
@@ -115,7 +90,7 @@ void band_reference(benchmark::State& bench) {
     }
     QWidget window;
     window.setGeometry(window_place);
-    ImageBox box(&window, surface);
+    kx::bench::ImageBox box(&window, surface);
     box.setGeometry(box_place);
     window.show();
     QCoreApplication::processEvents();
@@ -248,14 +223,7 @@ BENCHMARK(marker_reference)
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The offscreen platform cannot raise the stay-on-top tool windows and
-    // says so at every start of the program.
-    static const QtMessageHandler standard_handler = qInstallMessageHandler(nullptr);
-    qInstallMessageHandler(
-        [](QtMsgType type, const QMessageLogContext& context, const QString& message) {
-            if (!message.contains("does not support raise()"))
-                standard_handler(type, context, message);
-        });
+    kx::bench::hide_raise_warnings();
     QApplication app(argc, argv);
     return kx::bench::run_with_ratios(argc, argv,
                                       {{"band_move", "band_reference", 1.25},

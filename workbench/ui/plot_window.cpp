@@ -303,7 +303,7 @@ void PlotWindow::show_surface() {
 // surface size less the box size); every change of them runs show_surface.
 // Where the plot box is larger than the surface it shows the window's
 // background, which is filled beside the surface only.
-void PlotWindow::paint_surface(QPainter& painter) {
+void PlotWindow::paint_surface(QPainter& painter, const QRect& area) {
     const QImage& surface = std::as_const(*state_.plot.surface).image();
     const QRect shown(state_.plot.scroll_x, state_.plot.scroll_y, paint_box1_->width(),
                       paint_box1_->height());
@@ -312,7 +312,7 @@ void PlotWindow::paint_surface(QPainter& painter) {
         if (!strip.isEmpty())
             painter.fillRect(strip, palette().color(QPalette::Window));
     painter.drawImage(QPoint(0, 0), surface, shown);
-    overlay_.paint(painter, paint_box1_->rect(), *state_.plot.surface, shown.topLeft());
+    overlay_.paint(painter, area, *state_.plot.surface, shown.topLeft());
 }
 
 void PlotWindow::layout_controls() {

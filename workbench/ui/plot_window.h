@@ -127,7 +127,7 @@ class PlotWindow : public QWidget, public PlotHost {
     void create_tool_bar();
     void apply_k_switch(const QStringList& arguments);
     void set_scroll_maxima();
-    void paint_surface(QPainter& painter);
+    void paint_surface(QPainter& painter, const QRect& area);
     void FormShow();
     void bildwerte();
     void FormClose();
