@@ -77,8 +77,9 @@ class PointsTest : public QObject {
     void a_right_press_sets_a_point_under_the_scrolled_pixel();
     void a_drag_sets_one_more_point_at_the_top_left();
     void menu_switches_toggle_the_flags_and_their_marks();
-    void xy_dialog_enter_checks_the_field_before_drawing();
-    void xy_dialog_click_draws_the_text_as_it_stands();
+    void xy_dialog_draws_1600_data();
+    void xy_dialog_draws_1600();
+    void xy_fields_filter_their_keys();
     void xy_dialog_no_number_beeps_and_draws_nothing();
     void xy_dialog_check_box_keeps_the_focus_until_left();
     void xy_dialog_keeps_its_texts_and_flags_when_closed();
@@ -136,9 +137,21 @@ void PointsTest::menu_switches_toggle_the_flags_and_their_marks() {
     QVERIFY(p.item("hilfs_ausgeben")->isChecked());
 }
 
-// Enter moves the focus on first: the field's check beeps and turns 1600
-// into 100, and the point is drawn at x = 100.
-void PointsTest::xy_dialog_enter_checks_the_field_before_drawing() {
+void PointsTest::xy_dialog_draws_1600_data() {
+    QTest::addColumn<bool>("enter");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("drawn_at");
+    // Enter moves the focus on first: the field's check beeps and turns 1600
+    // into 100, and the point is drawn at x = 100
+    QTest::newRow("Enter") << true << "100" << 100;
+    // "&zeichnen" takes no focus: the field is not left and not checked
+    QTest::newRow("mouse") << false << "1600" << 1600;
+}
+
+void PointsTest::xy_dialog_draws_1600() {
+    QFETCH(bool, enter);
+    QFETCH(QString, text);
+    QFETCH(int, drawn_at);
     Points p;
     p.wide_view();
     p.open_xy();
@@ -146,31 +159,25 @@ void PointsTest::xy_dialog_enter_checks_the_field_before_drawing() {
     x->setFocus();
     x->selectAll();
     QTest::keyClicks(x, "1600");
-    QTest::keyClick(x, Qt::Key_Return);
-    QCOMPARE(x->text(), QString("100"));
-    QCOMPARE(QApplication::focusWidget(), p.xy()->y_wert());
-    QVERIFY(p.square_at(100, 1));
-    QVERIFY(!p.square_at(1600, 1));
+    if (enter)
+        QTest::keyClick(x, Qt::Key_Return);
+    else
+        QTest::mouseClick(p.button(p.xy(), "ok_knopf"), Qt::LeftButton);
+    QCOMPARE(x->text(), text);
+    QCOMPARE(QApplication::focusWidget(), enter ? p.xy()->y_wert() : x);
+    QVERIFY(p.square_at(drawn_at, 1));
+    QVERIFY(!p.square_at(enter ? 1600 : 100, 1));
     QVERIFY(p.xy()->isVisible());
 }
 
-void PointsTest::xy_dialog_click_draws_the_text_as_it_stands() {
+void PointsTest::xy_fields_filter_their_keys() {
     Points p;
-    p.wide_view();
     p.open_xy();
-    QLineEdit* x = p.xy()->x_wert();
-    x->setFocus();
-    x->selectAll();
-    QTest::keyClicks(x, "16,00"); // the comma becomes a point
-    QCOMPARE(x->text(), QString("16.00"));
-    x->selectAll();
-    QTest::keyClicks(x, "1600x");
-    QCOMPARE(x->text(), QString("1600"));
-    QTest::mouseClick(p.button(p.xy(), "ok_knopf"), Qt::LeftButton);
-    QCOMPARE(QApplication::focusWidget(), x);
-    QCOMPARE(x->text(), QString("1600"));
-    QVERIFY(p.square_at(1600, 1));
-    QVERIFY(!p.square_at(100, 1));
+    QLineEdit* y = p.xy()->y_wert();
+    y->setFocus();
+    y->selectAll();
+    QTest::keyClicks(y, "-1x6,a5"); // the comma becomes a point, letters are dropped
+    QCOMPARE(y->text(), QString("-16.5"));
 }
 
 void PointsTest::xy_dialog_no_number_beeps_and_draws_nothing() {
