@@ -8,11 +8,8 @@
 //   finished_line: a line with a 5-pixel dashed pen from corner to corner of
 //     the 1896 x 947 surface, markers at both ends, as the second press
 //     draws it; line_reference: QPainter's 5-pixel line on an image of the
-//     same size;
-//   marker: a square marker with its coordinate text and both guide lines at
-//     a point of the standard view on that surface, as the line tool sets
-//     one at each end; marker_reference: QPainter's square, text on a white
-//     cell and two dotted lines on an image of the same size.
+//     same size. (bench_marker measures one marker with its coordinates and
+//     guide lines.)
 // Figures that mean something come from a real window system (Xvfb); run it
 // with QT_QPA_PLATFORM=xcb and DISPLAY set, else it runs offscreen.
 
@@ -23,7 +20,6 @@
 #include "running_kxexp.h"
 #include "workbench/coordinate_system.h"
 #include "workbench/mode_control.h"
-#include "workbench/point_marker.h"
 #include "workbench/tools/line_tool.h"
 #include "workbench/ui/paint_box.h"
 #include "workbench/ui/program_run.h"
@@ -118,6 +114,8 @@ class SurfaceOnly : public kx::PlotHost {
     void bring_plot_window_to_front() override {}
     void set_default_cursor() override {}
     void set_plot_box_cursor(int) override {}
+    void show_point_option_marks() override {}
+    void punktform_edit() override {}
     kx::ScreenOverlay& screen_overlay() override { return overlay_; }
 
   private:
@@ -158,41 +156,6 @@ void line_reference(benchmark::State& bench) {
     }
 }
 
-void marker(benchmark::State& bench) {
-    kx::WorkbenchState state = standard_state();
-    state.show_point_coords = true;
-    state.show_guide_lines = true;
-    const QPoint at(1400, 250);
-    for (auto _ : bench) {
-        kx::draw_marker_at_pixel(state, at);
-        benchmark::DoNotOptimize(std::as_const(*state.plot.surface).image().constBits());
-    }
-}
-
-void marker_reference(benchmark::State& bench) {
-    const kx::WorkbenchState state = standard_state();
-    QImage image = state.plot.surface->image().copy();
-    const QPoint at(1400, 250);
-    const QPoint origin(state.plot.origin_x, state.plot.origin_y);
-    const QFont font(QStringLiteral("Arial"), 8);
-    const QString text = QStringLiteral("5.432 / 2.345");
-    for (auto _ : bench) {
-        QPainter painter(&image);
-        painter.setPen(QPen(Qt::black, 0));
-        painter.setBrush(Qt::white);
-        painter.drawRect(at.x() - 3, at.y() - 3, 5, 5);
-        painter.setFont(font);
-        const QRect cell = painter.fontMetrics().boundingRect(text).translated(at + QPoint(4, 4));
-        painter.fillRect(cell, Qt::white);
-        painter.drawText(cell.bottomLeft(), text);
-        painter.setPen(QPen(Qt::black, 0, Qt::DotLine));
-        painter.drawLine(origin.x() - 6, at.y(), at.x() - 6, at.y());
-        painter.drawLine(at.x(), at.y() + 6, at.x(), origin.y() + 6);
-        painter.end();
-        benchmark::DoNotOptimize(image.constBits());
-    }
-}
-
 } // namespace
 
 BENCHMARK(band_move)
@@ -211,22 +174,12 @@ BENCHMARK(line_reference)
     ->Repetitions(repetitions)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK(marker)
-    ->Repetitions(repetitions)
-    ->ReportAggregatesOnly(true)
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK(marker_reference)
-    ->Repetitions(repetitions)
-    ->ReportAggregatesOnly(true)
-    ->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     kx::bench::hide_raise_warnings();
     QApplication app(argc, argv);
-    return kx::bench::run_with_ratios(argc, argv,
-                                      {{"band_move", "band_reference", 1.25},
-                                       {"finished_line", "line_reference"},
-                                       {"marker", "marker_reference"}});
+    return kx::bench::run_with_ratios(
+        argc, argv, {{"band_move", "band_reference", 1.25}, {"finished_line", "line_reference"}});
 }

@@ -46,6 +46,8 @@ class ScreenHost : public PlotHost {
     void bring_plot_window_to_front() override {}
     void set_default_cursor() override {}
     void set_plot_box_cursor(int) override {}
+    void show_point_option_marks() override {}
+    void punktform_edit() override {}
     ScreenOverlay& screen_overlay() override { return overlay; }
 
   private:

@@ -47,6 +47,8 @@ class RecordingHost : public PlotHost {
     ScreenOverlay& screen_overlay() override { return overlay; }
     ScreenOverlay overlay;
     void set_plot_box_cursor(int slot) override { calls << QString("cursor %1").arg(slot); }
+    void show_point_option_marks() override {}
+    void punktform_edit() override {}
 };
 
 QString up(ToolRole role) {
