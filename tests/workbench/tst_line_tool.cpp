@@ -99,6 +99,7 @@ class LineToolTest : public QObject {
     void band_and_line_keep_the_dash_pattern_data();
     void band_and_line_keep_the_dash_pattern();
     void line_ends_at_the_last_band_end_in_its_colour();
+    void unmarked_ends_get_their_coordinates();
     void moves_before_a_start_show_nothing();
     void ending_discards_the_line_in_progress();
 };
@@ -215,6 +216,32 @@ void LineToolTest::line_ends_at_the_last_band_end_in_its_colour() {
     QCOMPARE(d.state.line_end, QPoint(12, 12));
 }
 
+// "kein Punkt" with coordinates on: the texts at (centre + 4, centre + 4) of
+// both ends, no symbol.
+void LineToolTest::unmarked_ends_get_their_coordinates() {
+    Drawing d(120, 40, green);
+    d.state.point_shape = 1;
+    d.state.show_point_coords = true;
+    d.state.coord_font_name = "Arial";
+    d.state.coord_font_size = 8;
+    d.state.plot.ppu_x = d.state.plot.ppu_y = 10;
+    d.press({10, 10});
+    d.move({70, 10});
+    d.press({0, 0});
+    const auto non_green_in = [&d](QRect r) {
+        int n = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                n += d.surface().pixel(x, y) != green;
+        return n;
+    };
+    QVERIFY(non_green_in(QRect(14, 14, 40, 10)) > 0);
+    QVERIFY(non_green_in(QRect(74, 14, 40, 10)) > 0);
+    QCOMPARE(non_green_in(QRect(7, 7, 6, 3)), 0); // above the line where a symbol would be
+    QCOMPARE(non_green_in(QRect(67, 7, 6, 3)), 0);
+    QCOMPARE(non_green_in(QRect(0, 0, 120, 10)), 0);
+}
+
 void LineToolTest::moves_before_a_start_show_nothing() {
     Drawing d(30, 20);
     d.move({5, 5});
@@ -239,5 +266,5 @@ void LineToolTest::ending_discards_the_line_in_progress() {
     QCOMPARE(d.surface().image(), before);
 }
 
-QTEST_GUILESS_MAIN(LineToolTest)
+QTEST_MAIN(LineToolTest) // the coordinate texts need fonts
 #include "tst_line_tool.moc"
