@@ -8,10 +8,15 @@
 namespace kx {
 inline namespace KX_REAL_NAMESPACE {
 
+namespace {
+
+// The pen of finished lines: line colour, width and style, copy mode.
 Pen line_pen(const WorkbenchState& state) {
     return Pen{palette16(state.line_colour_index), state.line_width,
                pen_style_for(state.line_style), PenMode::Copy};
 }
+
+} // namespace
 
 // The line goes over the markers of its ends.
 void LineTool::press(WorkbenchState& state, PlotHost& host, QPoint at, Qt::MouseButton) const {

@@ -24,8 +24,5 @@ class LineTool : public Tool {
     void switch_off(WorkbenchState& state, PlotHost& host) const override;
 };
 
-// The pen of finished lines: line colour, width and style, copy mode.
-Pen line_pen(const WorkbenchState& state);
-
 } // namespace KX_REAL_NAMESPACE
 } // namespace kx
