@@ -14,6 +14,7 @@ struct Font {
     bool bold = false;
     bool italic = false;
     bool underline = false;
+    bool strike_out = false;
     QRgb colour = qRgb(0, 0, 0);
 };
 

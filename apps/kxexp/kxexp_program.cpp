@@ -8,6 +8,7 @@
 #include "workbench/state.h"
 #include "workbench/tools/workbench_tools.h"
 #include "workbench/ui/about_box.h"
+#include "workbench/ui/label_window.h"
 #include "workbench/ui/prompt_factories.h"
 #include "workbench/ui/prompt_window.h"
 
@@ -38,7 +39,8 @@ std::vector<WindowDefinition> kxexp_windows() {
         {{WindowId::Calculator, "TForm4", " Rechenknecht", 292, 116, at(500), at(80)},
          make_kxexp_calculator},
         {{WindowId::HatchParameters, "Tform5", " Schraffur-Parameter", 216, 136, at(500), at(200)}},
-        {{WindowId::Label, "Tform6", " Grafik beschriften", 345, 128, at(140), at(170)}},
+        {{WindowId::Label, "Tform6", " Grafik beschriften", 345, 128, at(140), at(170)},
+         make_label_window},
         {{WindowId::Experiment, "TForm7", " Experiment mit Exponentialfunktionen", 488, 133,
           centred(0), centred(215)},
          make_kxexp_experiment_window},

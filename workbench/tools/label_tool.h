@@ -12,6 +12,16 @@ class LabelTool : public Tool {
     std::optional<ToolRole> button() const override { return ToolRole::Label; }
     std::optional<int> cursor_slot() const override { return 8; }
     void end(WorkbenchState& state, PlotHost& host) const override;
+
+    // label_press: the press fixes the label's anchor and opens the text
+    // window for typing; nothing is drawn until the window's O&K. A further
+    // press moves the anchor and keeps the text typed so far.
+    void press(WorkbenchState& state, PlotHost& host, QPoint at,
+               Qt::MouseButton button) const override;
+
+    // beschriften, the button of the mode: switches it off (the text window
+    // stays as it is) or, ending any other mode first, on.
+    void switch_mode(WorkbenchState& state, PlotHost& host) const;
 };
 
 } // namespace KX_REAL_NAMESPACE

@@ -60,6 +60,7 @@ PlotWindow::PlotWindow(WorkbenchState& state, const ProgramDescription& program,
     show_hints_when_inactive(this);
     create_controls();
     create_options_menu();
+    create_font_dialog();
     connect_tool_bar();
     bild_init(context);
 }
@@ -205,6 +206,7 @@ void PlotWindow::connect_tool_bar() {
         {ToolRole::Clear, &PlotWindow::loeschen},
         {ToolRole::Print, &PlotWindow::graph_drucken},
         {ToolRole::Calculator, &PlotWindow::rechen_knecht},
+        {ToolRole::Label, &PlotWindow::beschriften},
         {ToolRole::EndAction, &PlotWindow::ende},
         {ToolRole::ProgramEnd, &PlotWindow::prog_ende},
         {ToolRole::Options, &PlotWindow::knopf20Click},

@@ -61,6 +61,8 @@ class PlotWindow : public QWidget, public PlotHost {
     void set_button_down(ToolRole role, bool down) override;
     void enable_scroll_bars(bool enabled) override;
     void close_window(WindowId id) override;
+    void open_window(WindowId id) override;
+    QFontDialog& font_dialog() override { return *font_dialog1_; }
     void enable_plot_window() override;
     void bring_plot_window_to_front() override;
     void set_default_cursor() override;
@@ -83,6 +85,8 @@ class PlotWindow : public QWidget, public PlotHost {
 
     // Shows the about box.
     void info();
+    // The label tool's button switches its mode.
+    void beschriften();
     // Opens the calculator; an active drawing mode ends first.
     void rechen_knecht();
     // Opens the options menu below its button.
@@ -129,6 +133,7 @@ class PlotWindow : public QWidget, public PlotHost {
     void FormClose();
     void fit_frame_to_outer_size();
     void create_options_menu();
+    void create_font_dialog();
     void add_picture_items();
     void connect_tool_bar();
     void press_end_button();
@@ -155,6 +160,7 @@ class PlotWindow : public QWidget, public PlotHost {
     SpeedButtonGroup tool_group_;
     std::vector<ToolWindow*> tool_windows_;
     QMenu* o_menu_ = nullptr;
+    QFontDialog* font_dialog1_ = nullptr;
     QAction* koord_ausgeben_ = nullptr;
     QAction* hilfs_ausgeben_ = nullptr;
     QRect last_shown_; // the part of the surface the plot box showed last
