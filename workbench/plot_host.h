@@ -41,6 +41,9 @@ class PlotHost {
     virtual void bring_plot_window_to_front() = 0;
     // The application's cursor back to the arrow.
     virtual void set_default_cursor() = 0;
+    // The plot box's own cursor, by cursor slot; it shows while the
+    // application's cursor is the arrow.
+    virtual void set_plot_box_cursor(int slot) = 0;
 
   protected:
     ~PlotHost() = default;
