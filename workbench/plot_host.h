@@ -34,8 +34,8 @@ class PlotHost {
     // Shows the window of that role in front with the keyboard, its input
     // control focused.
     virtual void open_window(WindowId id) = 0;
-    // The plot window's font dialog, made at start-up.
-    virtual QFontDialog& font_dialog() = 0;
+    // The plot window's font dialog, made at start-up; none without windows.
+    virtual QFontDialog* font_dialog() = 0;
     virtual void enable_plot_window() = 0;
     // Raises and activates the plot window.
     virtual void bring_plot_window_to_front() = 0;

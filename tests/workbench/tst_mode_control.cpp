@@ -44,7 +44,7 @@ class RecordingHost : public PlotHost {
     void open_window(WindowId id) override {
         calls << QString("open %1").arg(static_cast<int>(id));
     }
-    QFontDialog& font_dialog() override { throw std::logic_error("no font dialog"); }
+    QFontDialog* font_dialog() override { return nullptr; }
     void enable_plot_window() override { calls << "enable"; }
     void bring_plot_window_to_front() override { calls << "front"; }
     void set_default_cursor() override { calls << "arrow"; }
@@ -170,7 +170,7 @@ void ModeControlTest::label_button_switches_the_mode() {
     state.mode = before;
     RecordingHost host;
     host.state = &state;
-    label_tool().switch_mode(state, host);
+    switch_tool_mode(state, label_tool(), host);
     QCOMPARE(host.calls, steps);
     QCOMPARE(state.mode, after);
 }

@@ -21,10 +21,6 @@ class LabelTool : public Tool {
     // press moves the anchor and keeps the text typed so far.
     void press(WorkbenchState& state, PlotHost& host, QPoint at,
                Qt::MouseButton button) const override;
-
-    // beschriften, the button of the mode: switches it off (the text window
-    // stays as it is) or, ending any other mode first, on.
-    void switch_mode(WorkbenchState& state, PlotHost& host) const;
 };
 
 } // namespace KX_REAL_NAMESPACE

@@ -138,10 +138,12 @@ void LabelWindow::uebernehmen() {
 }
 
 void LabelWindow::schriftart() {
-    QFontDialog& dialog = host_.font_dialog();
-    dialog.setCurrentFont(dialog_font(label_font_));
-    if (dialog.exec() == QDialog::Accepted)
-        label_font_ = picture_font(dialog.selectedFont(), label_font_.colour);
+    QFontDialog* dialog = host_.font_dialog();
+    if (!dialog)
+        return;
+    dialog->setCurrentFont(dialog_font(label_font_));
+    if (dialog->exec() == QDialog::Accepted)
+        label_font_ = picture_font(dialog->selectedFont(), label_font_.colour);
 }
 
 void LabelWindow::loesch_knopfClick() {

@@ -62,7 +62,7 @@ class PlotWindow : public QWidget, public PlotHost {
     void enable_scroll_bars(bool enabled) override;
     void close_window(WindowId id) override;
     void open_window(WindowId id) override;
-    QFontDialog& font_dialog() override { return *font_dialog1_; }
+    QFontDialog* font_dialog() override { return font_dialog1_; }
     void enable_plot_window() override;
     void bring_plot_window_to_front() override;
     void set_default_cursor() override;
@@ -87,8 +87,6 @@ class PlotWindow : public QWidget, public PlotHost {
 
     // Shows the about box.
     void info();
-    // The label tool's button switches its mode.
-    void beschriften();
     // Opens the calculator; an active drawing mode ends first.
     void rechen_knecht();
     // Opens the options menu below its button.

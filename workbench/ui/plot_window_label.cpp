@@ -1,9 +1,7 @@
-// The plot window's part in labelling: the label tool's button and the font
+// The plot window's part for the tools' windows: opening them, and the font
 // dialog that chooses the label font.
 
 #include "platform/controls/system.h"
-#include "workbench/mode_control.h"
-#include "workbench/tools/label_tool.h"
 #include "workbench/ui/plot_window.h"
 #include "workbench/ui/tool_window.h"
 
@@ -20,11 +18,6 @@ void PlotWindow::create_font_dialog() {
     font_dialog1_->setOption(QFontDialog::DontUseNativeDialog);
     font_dialog1_->setWindowFlag(Qt::WindowStaysOnTopHint);
     describe_control(font_dialog1_, "Schriftart", {});
-}
-
-void PlotWindow::beschriften() {
-    const auto& tool = dynamic_cast<const LabelTool&>(tool_of(program_.tools, DrawMode::Label));
-    tool.switch_mode(state_, *this);
 }
 
 void PlotWindow::open_window(WindowId id) {

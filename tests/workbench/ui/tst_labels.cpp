@@ -415,7 +415,7 @@ void LabelsTest::font_button_takes_what_the_dialog_confirms() {
     QTest::mouseClick(f.window->font_knopf(), Qt::LeftButton);
     QVERIFY(shown);
     QCOMPARE(shown->objectName(), QString("FontDialog1"));
-    QCOMPARE(shown, &f.plot.font_dialog());
+    QCOMPARE(shown, f.plot.font_dialog());
     const Font font = f.window->label_font();
     QCOMPARE(font.name, installed_family("MS Serif"));
     QCOMPARE(font.size_pt, 20);
@@ -476,7 +476,7 @@ void LabelsTest::controls_are_described() {
         if (auto* button = qobject_cast<QPushButton*>(c.control))
             QCOMPARE(button->text(), QString::fromUtf8(c.caption));
     }
-    QCOMPARE(f.plot.font_dialog().objectName(), QString("FontDialog1"));
+    QCOMPARE(f.plot.font_dialog()->objectName(), QString("FontDialog1"));
 }
 
 QTEST_MAIN(LabelsTest)
