@@ -9,6 +9,7 @@
 #include "workbench/tools/label_text.h"
 #include "workbench/tools/label_tool.h"
 #include "workbench/ui/label_window.h"
+#include "workbench/ui/paint_box.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -92,6 +93,7 @@ class LabelsTest : public QObject {
     void button_switches_the_mode_on_and_off();
     void switching_off_leaves_the_window_as_it_was();
     void press_opens_the_window_with_the_text_field_focused();
+    void plot_box_click_reaches_the_label_tool();
     void a_further_press_moves_the_anchor_and_keeps_the_text();
     void ok_writes_the_lines_at_the_anchor_data();
     void ok_writes_the_lines_at_the_anchor();
@@ -148,6 +150,19 @@ void LabelsTest::press_opens_the_window_with_the_text_field_focused() {
     QVERIFY(f.window->isVisible());
     QVERIFY(QTest::qWaitFor([&] { return f.window->memo1()->hasFocus(); }));
     QCOMPARE(f.surface().image(), before);
+}
+
+// The plot box's dispatcher hands the press to the tool; either button.
+void LabelsTest::plot_box_click_reaches_the_label_tool() {
+    LabelFixture f;
+    QTest::mouseClick(f.plot.button(ToolRole::Label), Qt::LeftButton);
+    QTest::mouseClick(f.plot.paint_box1(), Qt::RightButton, {}, QPoint(33, 44));
+    QCOMPARE(f.state().label_anchor, QPoint(33, 44));
+    QVERIFY(f.window->isVisible());
+    f.window->close();
+    QTest::mouseClick(f.plot.paint_box1(), Qt::LeftButton, {}, QPoint(70, 20));
+    QCOMPARE(f.state().label_anchor, QPoint(70, 20));
+    QVERIFY(f.window->isVisible());
 }
 
 void LabelsTest::a_further_press_moves_the_anchor_and_keeps_the_text() {
