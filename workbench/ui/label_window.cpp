@@ -68,6 +68,7 @@ void LabelWindow::create_controls() {
     memo1_->setLineWrapMode(QPlainTextEdit::NoWrap);
     memo1_->setTabChangesFocus(true);
     describe_control(memo1_, "Beschriftungstext", "Text zur Beschriftung");
+    memo1_->setProperty("help_context", 211);
     connect(memo1_->document(), &QTextDocument::contentsChange, this,
             [this](int position, int, int added) { keep_to_max_length(position, added); });
 

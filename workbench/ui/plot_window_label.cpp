@@ -18,6 +18,7 @@ void PlotWindow::create_font_dialog() {
     font_dialog1_->setOption(QFontDialog::DontUseNativeDialog);
     font_dialog1_->setWindowFlag(Qt::WindowStaysOnTopHint);
     describe_control(font_dialog1_, "Schriftart", {});
+    font_dialog1_->setProperty("help_context", 530);
 }
 
 void PlotWindow::open_window(WindowId id) {

@@ -492,6 +492,8 @@ void LabelsTest::controls_are_described() {
             QCOMPARE(button->text(), QString::fromUtf8(c.caption));
     }
     QCOMPARE(f.plot.font_dialog()->objectName(), QString("FontDialog1"));
+    QCOMPARE(f.window->memo1()->property("help_context").toInt(), 211);
+    QCOMPARE(f.plot.font_dialog()->property("help_context").toInt(), 530);
 }
 
 QTEST_MAIN(LabelsTest)
