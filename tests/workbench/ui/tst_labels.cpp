@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFontDialog>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -113,6 +114,7 @@ class LabelsTest : public QObject {
     void cancelled_font_dialog_keeps_the_font();
     void ending_the_mode_closes_the_window();
     void controls_are_described();
+    void font_dialog_speaks_german();
 };
 
 void LabelsTest::button_switches_the_mode_on_and_off() {
@@ -494,6 +496,25 @@ void LabelsTest::controls_are_described() {
     QCOMPARE(f.plot.font_dialog()->objectName(), QString("FontDialog1"));
     QCOMPARE(f.window->memo1()->property("help_context").toInt(), 211);
     QCOMPARE(f.plot.font_dialog()->property("help_context").toInt(), 530);
+}
+
+void LabelsTest::font_dialog_speaks_german() {
+    LabelFixture f;
+    QFontDialog* dialog = f.plot.font_dialog();
+    QCOMPARE(dialog->windowTitle(), QString("Schriftart"));
+    QStringList texts;
+    for (QLabel* label : dialog->findChildren<QLabel*>())
+        texts << label->text();
+    for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>())
+        texts << button->text();
+    for (QGroupBox* box : dialog->findChildren<QGroupBox*>())
+        texts << box->title();
+    for (const char* german : {"Schrift&art", "Schrift&schnitt", "&Grad", "Effekte",
+                               "&Durchgestrichen", "&Unterstrichen", "Beispiel", "OK", "Abbrechen"})
+        QVERIFY2(texts.contains(german), german);
+    for (const char* english : {"&Font", "Font st&yle", "&Size", "Effects", "Stri&keout",
+                                "&Underline", "Sample", "Cancel", "&Cancel"})
+        QVERIFY2(!texts.contains(english), english);
 }
 
 QTEST_MAIN(LabelsTest)
