@@ -16,6 +16,7 @@ using namespace xvfb;
 namespace {
 
 const QString label_caption = " Grafik beschriften";
+const QString font_dialog_caption = "Schriftart";
 
 // The plot box down to the experiment window's frame, on the screen.
 QRect plot_box_part(const ScreenLayout& layout) {
@@ -64,6 +65,7 @@ class KxexpLabelsOnXvfbTest : public QObject {
     Q_OBJECT
   private slots:
     void labels_typed_and_placed();
+    void font_dialog_opens_above_the_label_window();
 };
 
 void KxexpLabelsOnXvfbTest::labels_typed_and_placed() {
@@ -128,6 +130,34 @@ void KxexpLabelsOnXvfbTest::labels_typed_and_placed() {
     // Labels are pixels of the picture and are not kept.
     QVERIFY(program.stop());
     QCOMPARE(settings_of(program), plain_settings);
+}
+
+// Both stay on top; the dialog, opened from the label window, must not open
+// behind it.
+void KxexpLabelsOnXvfbTest::font_dialog_opens_above_the_label_window() {
+    InstalledProgram program;
+    program.start();
+    const ManagedWindow plot = plot_window_at_start();
+    QVERIFY(plot.id != 0);
+    const ScreenLayout layout = layout_of(plot.client, managed_window(experiment_caption));
+    QVERIFY(click_at(tool_button(plot.client, 272))); // knopf11
+    QVERIFY(click_at(plot_box_part(layout).topLeft() + QPoint(40, 40)));
+    const WindowId label = managed_window(label_caption).id;
+    QVERIFY(label != 0);
+    QVERIFY(key_in(label_caption, "alt+f"));
+    const WindowId dialog = managed_window(font_dialog_caption).id;
+    QVERIFY(dialog != 0);
+    QVERIFY(wait_until([&] { return active_window() == dialog; }));
+    const QList<WindowId> stacking = root_windows("_NET_CLIENT_LIST_STACKING");
+    QVERIFY(stacking.indexOf(dialog) > stacking.indexOf(label));
+
+    // Esc leaves the dialog for the label window, a second Esc that too.
+    QVERIFY(xdotool({"key", "Escape"}));
+    QVERIFY(wait_until([] { return !window_shown(font_dialog_caption); }));
+    QVERIFY(window_shown(label_caption));
+    QVERIFY(key_in(label_caption, "Escape"));
+    QVERIFY(wait_until([] { return !window_shown(label_caption); }));
+    QVERIFY(program.stop());
 }
 
 QTEST_MAIN(KxexpLabelsOnXvfbTest)
