@@ -14,8 +14,8 @@ struct Font {
     bool bold = false;
     bool italic = false;
     bool underline = false;
-    bool strike_out = false;
     QRgb colour = qRgb(0, 0, 0);
+    bool strike_out = false; // last: initialisers by position name the fields above
 };
 
 } // namespace kx

@@ -84,8 +84,8 @@ Font picture_font(const QFont& chosen, QRgb colour) {
             .bold = chosen.bold(),
             .italic = chosen.italic(),
             .underline = chosen.underline(),
-            .strike_out = chosen.strikeOut(),
-            .colour = colour};
+            .colour = colour,
+            .strike_out = chosen.strikeOut()};
 }
 
 QFont qt_font(const Font& font) {
