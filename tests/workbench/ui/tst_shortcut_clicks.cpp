@@ -49,8 +49,9 @@ void ShortcutClicksTest::thirty_presses_are_thirty_clicks_data() {
             }
     }
     // the tool bar's two, the experiment window's two, the calculator's two,
-    // the label window's three and the three of each prompt
-    QCOMPARE(buttons, 15);
+    // the two of each point dialog, the label window's three and the three
+    // of each prompt
+    QCOMPARE(buttons, 19);
 }
 
 // The button's own handler is taken off, so that only the clicks are counted.
