@@ -3,6 +3,7 @@
 
 #include "apps/kxexp/kxexp_curve.h"
 #include "apps/kxexp/kxexp_experiment_window.h"
+#include "apps/kxexp/kxexp_field_keys.h"
 #include "apps/kxexp/kxexp_field_rules.h"
 #include "base/number_text.h"
 #include "workbench/cp1252.h"
@@ -21,17 +22,6 @@ namespace {
 
 constexpr int wheel_step = 5;
 constexpr int wheel_margin = 3; // pixels above and below a slider that still count
-
-// Keys that the edit handles itself: Backspace, Tab, Ctrl combinations.
-bool control_character(const QString& text) {
-    return text.size() != 1 || text[0].unicode() < 0x20 || text[0].unicode() == 0x7f;
-}
-
-// Leaving a field by a click into another window or by a menu is no exit.
-bool field_exit(const QFocusEvent* event) {
-    return event->reason() != Qt::ActiveWindowFocusReason &&
-           event->reason() != Qt::PopupFocusReason;
-}
 
 } // namespace
 
@@ -103,11 +93,12 @@ bool ExpExperimentWindow::eventFilter(QObject* watched, QEvent* event) {
         if (key_down(key->key()))
             return true;
         auto* field = qobject_cast<QLineEdit*>(watched);
-        return field && filter_typed_key(field, key);
+        const FieldRule* rule = rule_of(field);
+        return field && rule && filter_typed_key(*field, rule->filter, *key);
     }
     case QEvent::FocusOut:
         if (auto* field = qobject_cast<QLineEdit*>(watched);
-            field && field_exit(static_cast<QFocusEvent*>(event)))
+            field && field_exit(*static_cast<QFocusEvent*>(event)))
             field_left(field);
         return false;
     case QEvent::Wheel:
@@ -146,22 +137,6 @@ bool ExpExperimentWindow::key_down(int key) {
     default:
         return false;
     }
-}
-
-// A typed character goes through the field's key filter, which may drop it
-// or turn a comma into a point.
-bool ExpExperimentWindow::filter_typed_key(QLineEdit* field, QKeyEvent* event) {
-    const FieldRule* rule = rule_of(field);
-    if (!rule || control_character(event->text()))
-        return false;
-    const char typed = to_cp1252(event->text()).front();
-    const std::optional<char> passed = filter_key(rule->filter, typed);
-    if (!passed)
-        return true;
-    if (*passed == typed)
-        return false;
-    field->insert(from_cp1252(std::string(1, *passed)));
-    return true;
 }
 
 void ExpExperimentWindow::wheelEvent(QWheelEvent* event) {

@@ -205,6 +205,7 @@ void PlotWindow::connect_tool_bar() {
         {ToolRole::Clear, &PlotWindow::loeschen},
         {ToolRole::Print, &PlotWindow::graph_drucken},
         {ToolRole::Calculator, &PlotWindow::rechen_knecht},
+        {ToolRole::AxisParallels, &PlotWindow::parallelen},
         {ToolRole::EndAction, &PlotWindow::ende},
         {ToolRole::ProgramEnd, &PlotWindow::prog_ende},
         {ToolRole::Options, &PlotWindow::knopf20Click},

@@ -64,6 +64,8 @@ class PlotWindow : public QWidget, public PlotHost {
     void enable_plot_window() override;
     void bring_plot_window_to_front() override;
     void set_default_cursor() override;
+    void set_plot_box_cursor(int slot) override;
+    void set_application_cursor(int slot) override;
 
     ExperimentWindow* experiment_window() const;
     bool any_mode_active() const;
@@ -85,6 +87,8 @@ class PlotWindow : public QWidget, public PlotHost {
     void info();
     // Opens the calculator; an active drawing mode ends first.
     void rechen_knecht();
+    // Opens or closes the axis-parallel window; an active drawing mode ends first.
+    void parallelen();
     // Opens the options menu below its button.
     void knopf20Click();
     QMenu* o_menu() const { return o_menu_; }
