@@ -35,7 +35,7 @@ struct KxexpState : ProgramState {
     // The axis-parallel tool: not started with OK yet, the value last taken
     // from its field, and the temporary parallel as it was drawn, so that it
     // is erased with the same pen and orientation whatever changed since.
-    bool parallel_idle = false;
+    bool parallel_idle = true;
     Real parallel_value = 0;
     Real drawn_vertical_x = 0;
     Real drawn_horizontal_y = 0;
