@@ -34,10 +34,11 @@ class PlotHost {
     virtual void bring_plot_window_to_front() = 0;
     // The application's cursor back to the arrow.
     virtual void set_default_cursor() = 0;
-    // The cursor of a slot (see cursors.h) over the plot box, and for the
-    // whole application until set_default_cursor; for the modes that choose
-    // their cursors themselves. A host without a plot box ignores them.
-    virtual void set_plot_box_cursor(int) {}
+    // The plot box's own cursor, by cursor slot; it shows while the
+    // application's cursor is the arrow.
+    virtual void set_plot_box_cursor(int slot) = 0;
+    // The application's cursor by slot until set_default_cursor, for the
+    // experiment's drag; a host without an application cursor ignores it.
     virtual void set_application_cursor(int) {}
 
   protected:

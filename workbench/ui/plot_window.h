@@ -66,6 +66,7 @@ class PlotWindow : public QWidget, public PlotHost {
     void set_default_cursor() override;
     void set_plot_box_cursor(int slot) override;
     void set_application_cursor(int slot) override;
+    QLabel* punkt_pos() const { return punkt_pos_; }
 
     ExperimentWindow* experiment_window() const;
     bool any_mode_active() const;
@@ -140,6 +141,8 @@ class PlotWindow : public QWidget, public PlotHost {
     void release(ToolRole role);
     void close_tool_windows_for_quitting();
     void mouse_wheel(QPoint global_position, bool down);
+    // The plot box's mouse events to the dispatcher; true when it was one.
+    bool plot_box_mouse(QEvent* event);
     PromptAnswer prompt(WindowId window, const QString& line1, const QString& line2,
                         const QString& title, PromptButtons buttons, PromptEmphasis emphasis);
 

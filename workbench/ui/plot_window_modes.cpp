@@ -5,7 +5,6 @@
 #include "workbench/mode_control.h"
 #include "workbench/ui/cursors.h"
 #include "workbench/ui/experiment_window.h"
-#include "workbench/ui/paint_box.h"
 #include "workbench/ui/plot_window.h"
 #include "workbench/ui/prompt.h"
 
@@ -97,10 +96,6 @@ void PlotWindow::bring_plot_window_to_front() {
 
 void PlotWindow::set_default_cursor() {
     set_app_cursor(AppCursor::Arrow);
-}
-
-void PlotWindow::set_plot_box_cursor(int slot) {
-    paint_box1_->setCursor(cursor_for_slot(slot));
 }
 
 void PlotWindow::set_application_cursor(int slot) {
