@@ -269,24 +269,16 @@ void AxisParallelWindow::keyPressEvent(QKeyEvent* event) {
 // one (leaving the field runs its check); Enter then starts the tool, Esc
 // closes the window.
 bool AxisParallelWindow::key_down(int key) {
-    switch (key) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        focusNextChild();
+    const FocusStep step = focus_step(key);
+    if (step != FocusStep::None)
+        step == FocusStep::Next ? focusNextChild() : focusPreviousChild();
+    if (enter_key(key))
         zeichnen();
-        return true;
-    case Qt::Key_Down:
-        focusNextChild();
-        return true;
-    case Qt::Key_Up:
-        focusPreviousChild();
-        return true;
-    case Qt::Key_Escape:
+    else if (key == Qt::Key_Escape)
         zurueck();
-        return true;
-    default:
-        return false;
-    }
+    else
+        return step != FocusStep::None;
+    return true;
 }
 
 ToolWindow* make_kxexp_axis_parallel_window(const WindowContext& context) {

@@ -118,25 +118,18 @@ void ExpExperimentWindow::keyPressEvent(QKeyEvent* event) {
 // one (leaving an edit runs its check); Enter then starts the experiment.
 // Esc ends the plot window's current drawing action.
 bool ExpExperimentWindow::key_down(int key) {
-    switch (key) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        focusNextChild();
+    const FocusStep step = focus_step(key);
+    if (step != FocusStep::None)
+        step == FocusStep::Next ? focusNextChild() : focusPreviousChild();
+    if (enter_key(key)) {
         ok_knopfClick();
-        return true;
-    case Qt::Key_Down:
-        focusNextChild();
-        return true;
-    case Qt::Key_Up:
-        focusPreviousChild();
-        return true;
-    case Qt::Key_Escape:
+    } else if (key == Qt::Key_Escape) {
         host_.enable_plot_window();
         host_.ende();
-        return true;
-    default:
-        return false;
+    } else {
+        return step != FocusStep::None;
     }
+    return true;
 }
 
 void ExpExperimentWindow::wheelEvent(QWheelEvent* event) {

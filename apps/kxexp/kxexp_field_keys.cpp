@@ -30,6 +30,16 @@ bool filter_typed_key(QLineEdit& field, KeyFilter filter, const QKeyEvent& event
     return true;
 }
 
+bool enter_key(int key) {
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+FocusStep focus_step(int key) {
+    if (enter_key(key) || key == Qt::Key_Down)
+        return FocusStep::Next;
+    return key == Qt::Key_Up ? FocusStep::Previous : FocusStep::None;
+}
+
 bool field_exit(const QFocusEvent& event) {
     return event.reason() != Qt::ActiveWindowFocusReason && event.reason() != Qt::PopupFocusReason;
 }

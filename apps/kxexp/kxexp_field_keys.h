@@ -14,6 +14,12 @@ namespace kx {
 // or turn a comma into a point; true when the key is dealt with here.
 bool filter_typed_key(QLineEdit& field, KeyFilter filter, const QKeyEvent& event);
 
+// The keys that move the focus in kxexp's windows: Enter and cursor-down to
+// the next control, cursor-up to the previous one.
+enum class FocusStep { None, Next, Previous };
+FocusStep focus_step(int key);
+bool enter_key(int key);
+
 // Leaving a field by a click into another window or by a menu is no exit.
 bool field_exit(const QFocusEvent& event);
 
