@@ -40,6 +40,11 @@ class PlotHost {
     // The application's cursor by slot until set_default_cursor, for the
     // experiment's drag; a host without an application cursor ignores it.
     virtual void set_application_cursor(int) {}
+    // The options menu's check marks for coordinates and guide lines follow
+    // the state's flags.
+    virtual void show_point_option_marks() = 0;
+    // Opens the point-shape dialog; an active mode ends first.
+    virtual void punktform_edit() = 0;
 
   protected:
     ~PlotHost() = default;

@@ -1,7 +1,7 @@
 #include "apps/kxexp/kxexp_axis_parallel_window.h"
 
-#include "apps/kxexp/kxexp_field_keys.h"
 #include "apps/kxexp/kxexp_field_rules.h"
+#include "apps/kxexp/kxexp_focus_keys.h"
 #include "apps/kxexp/kxexp_marker.h"
 #include "apps/kxexp/kxexp_ok_icon.h"
 #include "apps/kxexp/kxexp_parallels.h"
@@ -13,6 +13,7 @@
 #include "workbench/mode_control.h"
 #include "workbench/plot_host.h"
 #include "workbench/program.h"
+#include "workbench/ui/field_keys.h"
 #include "workbench/ui/tool_icons.h"
 
 #include <QCloseEvent>
@@ -223,9 +224,7 @@ void AxisParallelWindow::parallele_setzen() {
 }
 
 void AxisParallelWindow::pruefe() {
-    const FieldCheck check = check_field(tform10_s_x0, to_cp1252(s_x0_->text()));
-    if (check.text != to_cp1252(s_x0_->text()))
-        s_x0_->setText(from_cp1252(check.text));
+    check_field_text(*s_x0_, tform10_s_x0);
 }
 
 void AxisParallelWindow::store_parallel_inputs() {
@@ -252,7 +251,7 @@ bool AxisParallelWindow::eventFilter(QObject* watched, QEvent* event) {
         return watched == s_x0_ && filter_typed_key(*s_x0_, tform10_s_x0.filter, *key);
     }
     case QEvent::FocusOut:
-        if (watched == s_x0_ && field_exit(*static_cast<QFocusEvent*>(event)))
+        if (watched == s_x0_ && is_field_exit(*static_cast<QFocusEvent*>(event)))
             pruefe();
         return false;
     default:

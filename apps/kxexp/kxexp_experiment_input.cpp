@@ -3,12 +3,13 @@
 
 #include "apps/kxexp/kxexp_curve.h"
 #include "apps/kxexp/kxexp_experiment_window.h"
-#include "apps/kxexp/kxexp_field_keys.h"
 #include "apps/kxexp/kxexp_field_rules.h"
+#include "apps/kxexp/kxexp_focus_keys.h"
 #include "base/number_text.h"
 #include "workbench/cp1252.h"
 #include "workbench/plot_host.h"
 #include "workbench/program.h"
+#include "workbench/ui/field_keys.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -54,9 +55,7 @@ void ExpExperimentWindow::pruefe_0(QLineEdit* field) {
     const FieldRule* rule = rule_of(field);
     if (!rule)
         return;
-    const FieldCheck check = check_field(*rule, to_cp1252(field->text()));
-    if (check.text != to_cp1252(field->text()))
-        field->setText(from_cp1252(check.text));
+    check_field_text(*field, *rule);
 }
 
 const FieldRule* ExpExperimentWindow::rule_of(const QObject* control) const {
@@ -93,12 +92,11 @@ bool ExpExperimentWindow::eventFilter(QObject* watched, QEvent* event) {
         if (key_down(key->key()))
             return true;
         auto* field = qobject_cast<QLineEdit*>(watched);
-        const FieldRule* rule = rule_of(field);
-        return field && rule && filter_typed_key(*field, rule->filter, *key);
+        return field && filter_typed_key(field, key);
     }
     case QEvent::FocusOut:
         if (auto* field = qobject_cast<QLineEdit*>(watched);
-            field && field_exit(*static_cast<QFocusEvent*>(event)))
+            field && is_field_exit(*static_cast<QFocusEvent*>(event)))
             field_left(field);
         return false;
     case QEvent::Wheel:
@@ -130,6 +128,13 @@ bool ExpExperimentWindow::key_down(int key) {
         return step != FocusStep::None;
     }
     return true;
+}
+
+// A typed character goes through the field's key filter, which may drop it
+// or turn a comma into a point.
+bool ExpExperimentWindow::filter_typed_key(QLineEdit* field, QKeyEvent* event) {
+    const FieldRule* rule = rule_of(field);
+    return rule && kx::filter_typed_key(*field, rule->filter, *event);
 }
 
 void ExpExperimentWindow::wheelEvent(QWheelEvent* event) {

@@ -104,6 +104,7 @@ class ExpExperimentWindow : public ExperimentWindow, public DragTarget {
     void pruefe_parameter(int row);
     void field_left(QLineEdit* field);
     bool key_down(int key);
+    bool filter_typed_key(QLineEdit* field, QKeyEvent* event);
     void mouse_wheel(QPoint global_position, bool down);
     int slider_hit(QPoint global_position, int margin) const;
     void set_start_group_enabled(bool enabled);

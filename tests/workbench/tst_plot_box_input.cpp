@@ -60,6 +60,8 @@ class RecordingHost : public PlotHost {
     void bring_plot_window_to_front() override {}
     void set_default_cursor() override { calls_ << "arrow"; }
     void set_plot_box_cursor(int slot) override { calls_ << QString("cursor %1").arg(slot); }
+    void show_point_option_marks() override {}
+    void punktform_edit() override {}
 
   private:
     QStringList& calls_;

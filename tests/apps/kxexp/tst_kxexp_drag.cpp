@@ -37,6 +37,8 @@ class RecordingHost : public PlotHost {
     void set_default_cursor() override { app_cursor.reset(); }
     void set_plot_box_cursor(int slot) override { box_cursor = slot; }
     void set_application_cursor(int slot) override { app_cursor = slot; }
+    void show_point_option_marks() override {}
+    void punktform_edit() override {}
 };
 
 // The field of the window: its text, and the fixes asked for.

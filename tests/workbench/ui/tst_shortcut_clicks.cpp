@@ -49,8 +49,9 @@ void ShortcutClicksTest::thirty_presses_are_thirty_clicks_data() {
             }
     }
     // the tool bar's two, the experiment window's two, the axis-parallel
-    // window's one, the calculator's two and the three of each prompt
-    QCOMPARE(buttons, 13);
+    // window's one, the calculator's two, the two of each point dialog and
+    // the three of each prompt
+    QCOMPARE(buttons, 17);
 }
 
 // The button's own handler is taken off, so that only the clicks are counted.

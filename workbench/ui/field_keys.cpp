@@ -1,5 +1,6 @@
-#include "apps/kxexp/kxexp_field_keys.h"
+#include "workbench/ui/field_keys.h"
 
+#include "platform/controls/system.h"
 #include "workbench/cp1252.h"
 
 #include <QFocusEvent>
@@ -7,6 +8,7 @@
 #include <QLineEdit>
 
 namespace kx {
+inline namespace KX_REAL_NAMESPACE {
 
 namespace {
 
@@ -30,18 +32,17 @@ bool filter_typed_key(QLineEdit& field, KeyFilter filter, const QKeyEvent& event
     return true;
 }
 
-bool enter_key(int key) {
-    return key == Qt::Key_Return || key == Qt::Key_Enter;
-}
-
-FocusStep focus_step(int key) {
-    if (enter_key(key) || key == Qt::Key_Down)
-        return FocusStep::Next;
-    return key == Qt::Key_Up ? FocusStep::Previous : FocusStep::None;
-}
-
-bool field_exit(const QFocusEvent& event) {
+bool is_field_exit(const QFocusEvent& event) {
     return event.reason() != Qt::ActiveWindowFocusReason && event.reason() != Qt::PopupFocusReason;
 }
 
+void check_field_text(QLineEdit& field, const FieldRule& rule) {
+    const FieldCheck check = check_field(rule, to_cp1252(field.text()));
+    if (check.text != to_cp1252(field.text()))
+        field.setText(from_cp1252(check.text));
+    if (check.beep)
+        beep();
+}
+
+} // namespace KX_REAL_NAMESPACE
 } // namespace kx
