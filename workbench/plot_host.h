@@ -44,6 +44,9 @@ class PlotHost {
     // The plot box's own cursor, by cursor slot; it shows while the
     // application's cursor is the arrow.
     virtual void set_plot_box_cursor(int slot) = 0;
+    // The application's cursor by slot until set_default_cursor, for the
+    // experiment's drag; a host without an application cursor ignores it.
+    virtual void set_application_cursor(int) {}
     // The options menu's check marks for coordinates and guide lines follow
     // the state's flags.
     virtual void show_point_option_marks() = 0;

@@ -1,6 +1,7 @@
 #include "apps/kxexp/kxexp_program.h"
 
 #include "apps/kxexp/kxexp_axis_parallel_tool.h"
+#include "apps/kxexp/kxexp_axis_parallel_window.h"
 #include "apps/kxexp/kxexp_dynamic_point_tool.h"
 #include "apps/kxexp/kxexp_experiment_window.h"
 #include "apps/kxexp/kxexp_settings.h"
@@ -50,7 +51,8 @@ std::vector<WindowDefinition> kxexp_windows() {
          make_kxexp_experiment_window},
         {{WindowId::Colours, "TForm8", " Zeichenfarbe", 360, 145, centred(200), centred(115)}},
         {{WindowId::AxisParallel, "TForm10", " Achsenparallelen", 260, 85, centred(250),
-          centred(30)}},
+          centred(30)},
+         make_kxexp_axis_parallel_window},
         {{WindowId::About, "TForm9", " Info", 233, 202, centred(0), centred(0)}, make_about_box},
         {{WindowId::QuestionPrompt, "TForm92", " Hinweis", 311, 90, centred(250), centred(30)},
          make_question_prompt},

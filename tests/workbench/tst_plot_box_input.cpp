@@ -185,7 +185,8 @@ void PlotBoxInputTest::cursor_per_mode() {
     QFETCH(QStringList, calls);
     QStringList recorded;
     RecordingHost host(recorded);
-    WorkbenchState state;
+    WorkbenchState state; // the program's tools work on the program's state
+    init_workbench_state(kxexp_program(), state);
     state.mode = mode;
     maus_bewegen(state, kxexp_program().tools, host, {3, 4});
     QCOMPARE(recorded, calls);

@@ -208,6 +208,7 @@ void PlotWindow::connect_tool_bar() {
         {ToolRole::Clear, &PlotWindow::loeschen},
         {ToolRole::Print, &PlotWindow::graph_drucken},
         {ToolRole::Calculator, &PlotWindow::rechen_knecht},
+        {ToolRole::AxisParallels, &PlotWindow::parallelen},
         {ToolRole::XyPoint, &PlotWindow::xy_punkt_setzen},
         {ToolRole::EndAction, &PlotWindow::ende},
         {ToolRole::ProgramEnd, &PlotWindow::prog_ende},

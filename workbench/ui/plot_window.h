@@ -67,6 +67,7 @@ class PlotWindow : public QWidget, public PlotHost {
     void bring_plot_window_to_front() override;
     void set_default_cursor() override;
     void set_plot_box_cursor(int slot) override;
+    void set_application_cursor(int slot) override;
     void show_point_option_marks() override;
     void punktform_edit() override;
     // Opens the xy-point dialog; an active mode ends first.
@@ -96,6 +97,8 @@ class PlotWindow : public QWidget, public PlotHost {
     void info();
     // Opens the calculator; an active drawing mode ends first.
     void rechen_knecht();
+    // Opens or closes the axis-parallel window; an active drawing mode ends first.
+    void parallelen();
     // Opens the options menu below its button.
     void knopf20Click();
     QMenu* o_menu() const { return o_menu_; }
