@@ -18,6 +18,7 @@
 #include "image_box.h"
 #include "platform/screen_overlay.h"
 #include "running_kxexp.h"
+#include "tests/support/quiet_plot_host.h"
 #include "workbench/coordinate_system.h"
 #include "workbench/mode_control.h"
 #include "workbench/tools/line_tool.h"
@@ -99,27 +100,9 @@ void band_reference(benchmark::State& bench) {
 }
 
 // Stands for the plot window where nothing is shown.
-class SurfaceOnly : public kx::PlotHost {
+class SurfaceOnly : public kx::QuietPlotHost {
   public:
-    void show_surface() override { overlay_.clear(); }
-    bool end_active_mode() override { return true; }
-    void ende() override {}
-    void loeschen() override {}
-    void fuss_anzeige(const QString&, kx::StatusStyle) override {}
-    void ok_anzeige() override {}
-    void set_button_down(kx::ToolRole, bool) override {}
-    void enable_scroll_bars(bool) override {}
-    void close_window(kx::WindowId) override {}
-    void enable_plot_window() override {}
-    void bring_plot_window_to_front() override {}
-    void set_default_cursor() override {}
-    void set_plot_box_cursor(int) override {}
-    void show_point_option_marks() override {}
-    void punktform_edit() override {}
-    kx::ScreenOverlay& screen_overlay() override { return overlay_; }
-
-  private:
-    kx::ScreenOverlay overlay_;
+    void show_surface() override { screen_overlay().clear(); }
 };
 
 kx::WorkbenchState standard_state() {

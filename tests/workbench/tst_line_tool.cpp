@@ -4,6 +4,7 @@
 
 #include "platform/screen_overlay.h"
 #include "support/canvas_art.h"
+#include "support/quiet_plot_host.h"
 #include "workbench/tools/line_tool.h"
 
 #include <QtTest>
@@ -13,7 +14,7 @@ using namespace kx::test;
 
 namespace {
 
-class ScreenHost : public PlotHost {
+class ScreenHost : public QuietPlotHost {
   public:
     explicit ScreenHost(WorkbenchState& state) : state_(state) {}
 
@@ -34,20 +35,6 @@ class ScreenHost : public PlotHost {
         ++shows;
         overlay.clear();
     }
-    bool end_active_mode() override { return true; }
-    void ende() override {}
-    void loeschen() override {}
-    void fuss_anzeige(const QString&, StatusStyle) override {}
-    void ok_anzeige() override {}
-    void set_button_down(ToolRole, bool) override {}
-    void enable_scroll_bars(bool) override {}
-    void close_window(WindowId) override {}
-    void enable_plot_window() override {}
-    void bring_plot_window_to_front() override {}
-    void set_default_cursor() override {}
-    void set_plot_box_cursor(int) override {}
-    void show_point_option_marks() override {}
-    void punktform_edit() override {}
     ScreenOverlay& screen_overlay() override { return overlay; }
 
   private:
