@@ -72,9 +72,13 @@ void KxexpLabelsOnXvfbTest::labels_typed_and_placed() {
     QCOMPARE(QGuiApplication::platformName(), QString("xcb"));
     QByteArray plain_settings;
     {
+        // Stopped at the same point as the run with labels: picture drawn.
         InstalledProgram plain;
         plain.start();
-        QVERIFY(plot_window_at_start().id != 0);
+        const ManagedWindow plot = plot_window_at_start();
+        QVERIFY(plot.id != 0);
+        const QPoint origin = surface_at_start(plot.client) + QPoint(500, 317);
+        QCOMPARE(screen_when_drawn(origin, black).pixel(origin), black);
         QVERIFY(plain.stop());
         plain_settings = settings_of(plain);
         QVERIFY(!plain_settings.isEmpty());

@@ -32,6 +32,8 @@ class RecordingHost : public PlotHost {
     void set_button_down(ToolRole, bool) override {}
     void enable_scroll_bars(bool) override {}
     void close_window(WindowId) override {}
+    void open_window(WindowId) override {}
+    QFontDialog* font_dialog() override { return nullptr; }
     void enable_plot_window() override {}
     void bring_plot_window_to_front() override {}
     void set_default_cursor() override { app_cursor.reset(); }
