@@ -152,8 +152,11 @@ void KxexpLabelsOnXvfbTest::font_dialog_opens_above_the_label_window() {
     const WindowId dialog = managed_window(font_dialog_caption).id;
     QVERIFY(dialog != 0);
     QVERIFY(wait_until([&] { return active_window() == dialog; }));
-    const QList<WindowId> stacking = root_windows("_NET_CLIENT_LIST_STACKING");
-    QVERIFY(stacking.indexOf(dialog) > stacking.indexOf(label));
+    // The window manager may restack a moment after the activation.
+    QVERIFY(wait_until([&] {
+        const QList<WindowId> stacking = root_windows("_NET_CLIENT_LIST_STACKING");
+        return stacking.indexOf(dialog) > stacking.indexOf(label);
+    }));
 
     // Esc leaves the dialog for the label window, a second Esc that too.
     QVERIFY(xdotool({"key", "Escape"}));
