@@ -2,6 +2,7 @@
 // window, the tools are the ones kxexp's record lists.
 
 #include "apps/kxexp/kxexp_program.h"
+#include "support/quiet_plot_host.h"
 #include "support/workbench_strings.h"
 #include "workbench/mode_control.h"
 #include "workbench/tools/label_tool.h"
@@ -15,7 +16,7 @@ using namespace kx;
 namespace {
 
 // Writes down every call as one word, in order.
-class RecordingHost : public PlotHost {
+class RecordingHost : public QuietPlotHost {
   public:
     QStringList calls;
     WorkbenchState* state = nullptr;
@@ -44,13 +45,10 @@ class RecordingHost : public PlotHost {
     void open_window(WindowId id) override {
         calls << QString("open %1").arg(static_cast<int>(id));
     }
-    QFontDialog* font_dialog() override { return nullptr; }
     void enable_plot_window() override { calls << "enable"; }
     void bring_plot_window_to_front() override { calls << "front"; }
     void set_default_cursor() override { calls << "arrow"; }
     void set_plot_box_cursor(int slot) override { calls << QString("cursor %1").arg(slot); }
-    void show_point_option_marks() override {}
-    void punktform_edit() override {}
 };
 
 QString up(ToolRole role) {
