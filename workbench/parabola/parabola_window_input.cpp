@@ -1,0 +1,177 @@
+// The parabola window's input: slider changes, the checks of the edits, the
+// key preview with the key filter, and the mouse wheel.
+
+#include "base/number_text.h"
+#include "platform/controls/wheel.h"
+#include "workbench/cp1252.h"
+#include "workbench/fields.h"
+#include "workbench/parabola/parabola_curve.h"
+#include "workbench/parabola/parabola_window.h"
+#include "workbench/plot_host.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+namespace kx {
+
+namespace {
+
+constexpr int wheel_margin = 3; // pixels above and below a slider that still count
+
+constexpr FieldRule coefficient_rule{
+    .max_length = 6,
+    .initial_text = "1.0",
+    .accepted = {-10, 10},
+    .not_a_number_text = "1.0",
+    .below_text = "-10.0",
+    .above_text = "10.0",
+};
+
+// Keys that the edit handles itself: Backspace, Tab, Ctrl combinations.
+bool control_character(const QString& text) {
+    return text.size() != 1 || text[0].unicode() < 0x20 || text[0].unicode() == 0x7f;
+}
+
+// Leaving a field by a click into another window or by a menu is no exit.
+bool field_exit(const QFocusEvent* event) {
+    return event->reason() != Qt::ActiveWindowFocusReason &&
+           event->reason() != Qt::PopupFocusReason;
+}
+
+} // namespace
+
+void ParabolaWindow::slider_change(int row) {
+    if (state_.line_in_progress)
+        return;
+    ParabolaState& p = own_state_.experiment;
+    p.coefficients[row] = coefficient_value(rows_[row].slider->value());
+    rows_[row].edit->setText(from_cp1252(coefficient_text(p.coefficients[row])));
+    own_state_.coefficient_texts[row] = to_cp1252(rows_[row].edit->text()).substr(0, 10);
+    if (p.skip_next_change)
+        p.skip_next_change = false;
+    else
+        redraw_parabola();
+}
+
+// Only when the slider's position changes does its change handling rewrite
+// the text and redraw; otherwise the coefficient keeps the typed value.
+void ParabolaWindow::pruefe_coefficient(int row) {
+    QLineEdit* edit = rows_[row].edit;
+    const FieldCheck check = check_field(coefficient_rule, to_cp1252(edit->text()));
+    if (check.text != to_cp1252(edit->text()))
+        edit->setText(from_cp1252(check.text));
+    long double& value = own_state_.experiment.coefficients[row];
+    value = to_number(check.text).value_or(0);
+    rows_[row].slider->setValue(coefficient_position(value));
+}
+
+// The window sees every key before its controls, as it sees every wheel turn.
+bool ParabolaWindow::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key_down(key->key()))
+            return true;
+        return qobject_cast<QLineEdit*>(watched) && filter_typed_key(key);
+    }
+    case QEvent::FocusOut:
+        if (auto* field = qobject_cast<QLineEdit*>(watched);
+            field && field_exit(static_cast<QFocusEvent*>(event)))
+            for (int row = 0; row < 3; ++row)
+                if (field == rows_[row].edit)
+                    pruefe_coefficient(row);
+        return false;
+    case QEvent::Wheel:
+        wheelEvent(static_cast<QWheelEvent*>(event));
+        return true;
+    default:
+        return ExperimentWindow::eventFilter(watched, event);
+    }
+}
+
+void ParabolaWindow::keyPressEvent(QKeyEvent* event) {
+    if (!key_down(event->key()))
+        ExperimentWindow::keyPressEvent(event);
+}
+
+// Enter and cursor-down go to the next control, cursor-up to the previous
+// one (leaving an edit runs its check); Enter then presses the default
+// button, OK.
+bool ParabolaWindow::key_down(int key) {
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        focusNextChild();
+        ok_knopfClick();
+        return true;
+    case Qt::Key_Down:
+        focusNextChild();
+        return true;
+    case Qt::Key_Up:
+        focusPreviousChild();
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A typed character goes through the signed key filter, which drops it
+// (Esc among them) or turns a comma into a point.
+bool ParabolaWindow::filter_typed_key(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape)
+        return true;
+    if (control_character(event->text()))
+        return false;
+    const char typed = to_cp1252(event->text()).front();
+    const std::optional<char> passed = filter_key(coefficient_rule.filter, typed);
+    if (!passed)
+        return true;
+    if (*passed == typed)
+        return false;
+    auto* field = qobject_cast<QLineEdit*>(focusWidget());
+    if (field)
+        field->insert(from_cp1252(std::string(1, *passed)));
+    return true;
+}
+
+void ParabolaWindow::wheelEvent(QWheelEvent* event) {
+    const QPoint at = event->globalPosition().toPoint();
+    wheel_.turn(*event, [this, at](bool down) { mouse_wheel(at, down); });
+    event->accept();
+}
+
+// One notch moves the slider under the pointer by one step (0.1), up to its
+// ends; away from the sliders the plot window comes to the front.
+void ParabolaWindow::mouse_wheel(QPoint global_position, bool down) {
+    if (state_.line_in_progress)
+        return;
+    const int row = slider_hit(global_position, wheel_margin);
+    if (row < 0) {
+        host_.bring_plot_window_to_front();
+        return;
+    }
+    step_scroll_bar(*rows_[row].slider, down, 1);
+}
+
+// The first slider whose box, grown by `margin` rows above and below, holds
+// the point, measured from the real client area; right and bottom edge
+// included. -1 for none.
+int ParabolaWindow::slider_hit(QPoint global_position, int margin) const {
+    const QPoint at = mapFromGlobal(global_position);
+    for (int row = 0; row < 3; ++row) {
+        const QRect box = rows_[row].slider->geometry();
+        if (at.x() >= box.left() && at.x() <= box.left() + box.width() &&
+            at.y() >= box.top() - margin && at.y() <= box.top() + box.height() + margin)
+            return row;
+    }
+    return -1;
+}
+
+bool ParabolaWindow::slider_at(QPoint global_position) const {
+    return slider_hit(global_position, 0) >= 0;
+}
+
+} // namespace kx
