@@ -43,6 +43,9 @@ class RecordingHost : public PlotHost {
     void enable_plot_window() override { calls << "enable"; }
     void bring_plot_window_to_front() override { calls << "front"; }
     void set_default_cursor() override { calls << "arrow"; }
+    void set_plot_box_cursor(int slot) override { calls << QString("cursor %1").arg(slot); }
+    void show_point_option_marks() override {}
+    void punktform_edit() override {}
 };
 
 QString up(ToolRole role) {

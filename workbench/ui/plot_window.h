@@ -66,6 +66,15 @@ class PlotWindow : public QWidget, public PlotHost {
     void enable_plot_window() override;
     void bring_plot_window_to_front() override;
     void set_default_cursor() override;
+    void set_plot_box_cursor(int slot) override;
+    void show_point_option_marks() override;
+    void punktform_edit() override;
+    // Opens the xy-point dialog; an active mode ends first.
+    void xy_punkt_setzen();
+    // The options menu's switches for coordinates and guide lines.
+    void ko_ausgeben();
+    void Hi_ausgeben();
+    QLabel* punkt_pos() const { return punkt_pos_; }
 
     ExperimentWindow* experiment_window() const;
     bool any_mode_active() const;
@@ -140,12 +149,15 @@ class PlotWindow : public QWidget, public PlotHost {
     void create_options_menu();
     void add_picture_items();
     void connect_tool_bar();
+    void connect_point_items();
     void press_end_button();
     void autor_zeigen();
     void release(ToolRole role);
     // Closes the open dialogs; true when one was open.
     bool close_tool_windows_for_quitting();
     void mouse_wheel(QPoint global_position, bool down);
+    // The plot box's mouse events to the dispatcher; true when it was one.
+    bool plot_box_mouse(QEvent* event);
     PromptAnswer prompt(WindowId window, const QString& line1, const QString& line2,
                         const QString& title, PromptButtons buttons, PromptEmphasis emphasis);
 
