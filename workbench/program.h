@@ -82,6 +82,9 @@ struct ProgramDescription {
     bool clear_ends_mode = true;
     int clear_passes = 1;
     bool print_setup_on_right_press = false; // of the print button
+    // A release on the plot box goes to the active tool, and a drag ends in a
+    // click; else a release only ends the eraser's held state.
+    bool release_reaches_tools = true;
     // The about box's version line, with the system's name as its hint, and
     // the web address as a link.
     QString about_version = QStringLiteral("Version 1.52 / 01.10.2010"); // as AboutVersion's

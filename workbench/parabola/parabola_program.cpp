@@ -137,6 +137,7 @@ ProgramDescription parabola_program(const ParabolaProgramNames& names) {
     p.clear_ends_mode = false;
     p.clear_passes = 2;
     p.print_setup_on_right_press = names.print_setup_on_right_press;
+    p.release_reaches_tools = false;
     p.about_version = QStringLiteral("Version 1.41 / 03.10.2007");
     p.about_version_hint = false;
     p.about_web_link = false;

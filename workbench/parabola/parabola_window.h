@@ -78,7 +78,7 @@ class ParabolaWindow : public ExperimentWindow {
     void slider_change(int row);
     void pruefe_coefficient(int row);
     bool key_down(int key);
-    bool filter_typed_key(QKeyEvent* event);
+    bool filter_typed_key(QLineEdit& field, QKeyEvent* event);
     void mouse_wheel(QPoint global_position, bool down);
     int slider_hit(QPoint global_position, int margin) const;
 

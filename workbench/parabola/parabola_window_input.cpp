@@ -8,6 +8,7 @@
 #include "workbench/parabola/parabola_curve.h"
 #include "workbench/parabola/parabola_window.h"
 #include "workbench/plot_host.h"
+#include "workbench/ui/field_keys.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -30,17 +31,6 @@ constexpr FieldRule coefficient_rule{
     .above_text = "10.0",
 };
 
-// Keys that the edit handles itself: Backspace, Tab, Ctrl combinations.
-bool control_character(const QString& text) {
-    return text.size() != 1 || text[0].unicode() < 0x20 || text[0].unicode() == 0x7f;
-}
-
-// Leaving a field by a click into another window or by a menu is no exit.
-bool field_exit(const QFocusEvent* event) {
-    return event->reason() != Qt::ActiveWindowFocusReason &&
-           event->reason() != Qt::PopupFocusReason;
-}
-
 } // namespace
 
 void ParabolaWindow::slider_change(int row) {
@@ -60,11 +50,9 @@ void ParabolaWindow::slider_change(int row) {
 // the text and redraw; otherwise the coefficient keeps the typed value.
 void ParabolaWindow::pruefe_coefficient(int row) {
     QLineEdit* edit = rows_[row].edit;
-    const FieldCheck check = check_field(coefficient_rule, to_cp1252(edit->text()));
-    if (check.text != to_cp1252(edit->text()))
-        edit->setText(from_cp1252(check.text));
+    check_field_text(*edit, coefficient_rule);
     long double& value = own_state_.experiment.coefficients[row];
-    value = to_number(check.text).value_or(0);
+    value = to_number(to_cp1252(edit->text())).value_or(0);
     rows_[row].slider->setValue(coefficient_position(value));
 }
 
@@ -75,11 +63,12 @@ bool ParabolaWindow::eventFilter(QObject* watched, QEvent* event) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key_down(key->key()))
             return true;
-        return qobject_cast<QLineEdit*>(watched) && filter_typed_key(key);
+        auto* field = qobject_cast<QLineEdit*>(watched);
+        return field && filter_typed_key(*field, key);
     }
     case QEvent::FocusOut:
         if (auto* field = qobject_cast<QLineEdit*>(watched);
-            field && field_exit(static_cast<QFocusEvent*>(event)))
+            field && is_field_exit(*static_cast<QFocusEvent*>(event)))
             for (int row = 0; row < 3; ++row)
                 if (field == rows_[row].edit)
                     pruefe_coefficient(row);
@@ -120,21 +109,9 @@ bool ParabolaWindow::key_down(int key) {
 
 // A typed character goes through the signed key filter, which drops it
 // (Esc among them) or turns a comma into a point.
-bool ParabolaWindow::filter_typed_key(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape)
-        return true;
-    if (control_character(event->text()))
-        return false;
-    const char typed = to_cp1252(event->text()).front();
-    const std::optional<char> passed = filter_key(coefficient_rule.filter, typed);
-    if (!passed)
-        return true;
-    if (*passed == typed)
-        return false;
-    auto* field = qobject_cast<QLineEdit*>(focusWidget());
-    if (field)
-        field->insert(from_cp1252(std::string(1, *passed)));
-    return true;
+bool ParabolaWindow::filter_typed_key(QLineEdit& field, QKeyEvent* event) {
+    return event->key() == Qt::Key_Escape ||
+           kx::filter_typed_key(field, coefficient_rule.filter, *event);
 }
 
 void ParabolaWindow::wheelEvent(QWheelEvent* event) {

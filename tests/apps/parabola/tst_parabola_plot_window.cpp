@@ -83,6 +83,8 @@ class ParabolaPlotWindowTest : public QObject {
     void calculator_window();
     void about_box_data() { add_program_rows(); }
     void about_box();
+    void no_click_after_a_drag_data() { add_program_rows(); }
+    void no_click_after_a_drag();
 };
 
 // Panel1 with fuss_1 and the navy punkt_pos takes the place of the status
@@ -306,6 +308,31 @@ void ParabolaPlotWindowTest::about_box() {
     auto* address = about->findChild<QLabel*>("Label7");
     QVERIFY(!address->font().underline());
     QCOMPARE(address->cursor().shape(), Qt::ArrowCursor);
+}
+
+// A drag of many moves ends without the click at the plot box's top-left
+// pixel that kxexp adds; the release ends the eraser's held state.
+void ParabolaPlotWindowTest::no_click_after_a_drag() {
+    QFETCH(QByteArray, program);
+    ParabolaFixture f(program_named(program));
+    f.start();
+    QWidget* box = f.plot().paint_box1();
+    f.plot().button(ToolRole::Point)->click();
+    QCOMPARE(f.state().mode, DrawMode::Point);
+    const QImage before = f.surface();
+    QTest::mousePress(box, Qt::LeftButton, Qt::NoModifier, QPoint(200, 200));
+    for (int step = 1; step <= 10; ++step)
+        QTest::mouseMove(box, QPoint(200 + step, 200 + step));
+    QTest::mouseRelease(box, Qt::LeftButton, Qt::NoModifier, QPoint(210, 210));
+    const QImage after = f.surface();
+    QVERIFY(after != before); // the marker of the press
+    const QPoint top_left(f.state().plot.scroll_x, f.state().plot.scroll_y);
+    for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 12; ++x)
+            QCOMPARE(after.pixel(top_left + QPoint(x, y)), before.pixel(top_left + QPoint(x, y)));
+    f.state().erasing = true;
+    QTest::mouseRelease(box, Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
+    QVERIFY(!f.state().erasing);
 }
 
 QTEST_MAIN(ParabolaPlotWindowTest)
