@@ -3,6 +3,8 @@
 // size, with its program directory in a fresh temporary folder, shown, with
 // its experiment window at hand.
 
+#include "apps/kxquad/kxquad_program.h"
+#include "apps/kxvertex/kxvertex_program.h"
 #include "workbench/parabola/parabola_state.h"
 #include "workbench/parabola/parabola_window.h"
 #include "workbench/ui/plot_window.h"
@@ -18,6 +20,18 @@
 #include <QWindow>
 #include <QtTest>
 #include <memory>
+
+// The record of "kxquad" or "kxvertex".
+inline const kx::ProgramDescription& parabola_program_named(const QByteArray& name) {
+    return name == "kxquad" ? kx::kxquad_program() : kx::kxvertex_program();
+}
+
+// A data table's column "program" with a row for each parabola program.
+inline void add_parabola_program_rows() {
+    QTest::addColumn<QByteArray>("program");
+    QTest::newRow("kxquad") << QByteArray("kxquad");
+    QTest::newRow("kxvertex") << QByteArray("kxvertex");
+}
 
 struct ParabolaFixture {
     explicit ParabolaFixture(const kx::ProgramDescription& description, QSize screen = {1024, 768},

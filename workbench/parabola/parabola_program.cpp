@@ -3,6 +3,7 @@
 #include "calc/ui/calculator_window.h"
 #include "workbench/parabola/parabola_settings.h"
 #include "workbench/state.h"
+#include "workbench/tool_button_row.h"
 #include "workbench/tools/workbench_tools.h"
 #include "workbench/ui/about_box.h"
 
@@ -66,21 +67,9 @@ std::vector<WindowDefinition> parabola_windows(const ParabolaProgramNames& names
     };
 }
 
-struct Button {
-    ToolRole role;
-    const char* name;
-    int left;
-    const char* hint;
-    const char* icon;
-    bool grouped;
-    bool raised_by_k;
-    int width = 26;
-    const char* caption = "";
-};
-
 std::vector<ToolButtonDefinition> parabola_tool_buttons(const ParabolaProgramNames& names) {
     const QByteArray print_hint = names.print_hint.toUtf8();
-    const Button buttons[] = {
+    const ToolButtonRow buttons[] = {
         {ToolRole::StandardView, "knopf04", 2, "Standardkoordinateneinstellungen", "standard_view",
          false, true},
         {ToolRole::ZoomIn, "knopf041", 28, "Zoom x 2", "zoom_in", false, true},
@@ -103,13 +92,12 @@ std::vector<ToolButtonDefinition> parabola_tool_buttons(const ParabolaProgramNam
     };
     constexpr int first_shifted_left = 220; // knopf10
     std::vector<ToolButtonDefinition> specs;
-    for (const Button& b : buttons) {
+    for (const ToolButtonRow& b : buttons) {
         // The info button moves by one more pixel than the others.
         const int shift = b.left < first_shifted_left                      ? 0
                           : b.role == ToolRole::Info && names.button_shift ? names.button_shift + 3
                                                                            : names.button_shift;
-        specs.push_back({b.role, b.name, b.left + shift, b.width, QString::fromUtf8(b.hint),
-                         QString::fromUtf8(b.caption), b.icon, b.grouped, b.raised_by_k});
+        specs.push_back(tool_button(b, shift));
     }
     return specs;
 }

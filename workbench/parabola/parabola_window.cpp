@@ -158,24 +158,7 @@ void ParabolaWindow::create_buttons() {
 }
 
 void ParabolaWindow::create_status_bar() {
-    auto* fuss = new QFrame(this);
-    fuss->setObjectName("fuss");
-    fuss->setGeometry(0, fuss_top, width(), fuss_height);
-    describe_control(fuss, "Funktionsgleichung", "aktuelle Funktionsgleichung");
-    int left = 0;
-    for (int panel = 0; panel < 2; ++panel) {
-        auto* label = new QLabel(panel == 0 ? "f(x) = " : "", fuss);
-        label->setObjectName(QStringLiteral("fuss_panel%1").arg(panel));
-        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        // Fixed: the term changes on every redraw, and a label that may grow
-        // asks its window for a new layout at each change.
-        label->setGeometry(left, 0, panel_widths[panel], fuss_height);
-        label->setFixedSize(label->size());
-        describe_control(label, panel == 0 ? "Funktionsterm" : "Statusfeld",
-                         "aktuelle Funktionsgleichung");
-        fuss_panels_[panel] = label;
-        left += panel_widths[panel];
-    }
+    fuss_panels_ = create_term_bar(fuss_top, fuss_height, panel_widths);
 }
 
 void ParabolaWindow::init() {

@@ -133,18 +133,9 @@ void ParabolaWindow::mouse_wheel(QPoint global_position, bool down) {
     step_scroll_bar(*rows_[row].slider, down, 1);
 }
 
-// The first slider whose box, grown by `margin` rows above and below, holds
-// the point, measured from the real client area; right and bottom edge
-// included. -1 for none.
 int ParabolaWindow::slider_hit(QPoint global_position, int margin) const {
-    const QPoint at = mapFromGlobal(global_position);
-    for (int row = 0; row < 3; ++row) {
-        const QRect box = rows_[row].slider->geometry();
-        if (at.x() >= box.left() && at.x() <= box.left() + box.width() &&
-            at.y() >= box.top() - margin && at.y() <= box.top() + box.height() + margin)
-            return row;
-    }
-    return -1;
+    const std::array<QScrollBar*, 3> sliders{rows_[0].slider, rows_[1].slider, rows_[2].slider};
+    return slider_under(global_position, sliders, margin);
 }
 
 bool ParabolaWindow::slider_at(QPoint global_position) const {

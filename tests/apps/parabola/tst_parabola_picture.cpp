@@ -15,16 +15,6 @@ using namespace kx;
 
 namespace {
 
-const ProgramDescription& program_named(const QByteArray& name) {
-    return name == "kxquad" ? kxquad_program() : kxvertex_program();
-}
-
-void add_program_rows() {
-    QTest::addColumn<QByteArray>("program");
-    QTest::newRow("kxquad") << QByteArray("kxquad");
-    QTest::newRow("kxvertex") << QByteArray("kxvertex");
-}
-
 long double parabola_at(const QByteArray& program, long double a, long double b, long double c,
                         long double x) {
     if (program == "kxquad")
@@ -75,16 +65,16 @@ int differing_pixels(const QImage& a, const QImage& b) {
 class ParabolaPictureTest : public QObject {
     Q_OBJECT
   private slots:
-    void ok_draws_the_parabola_data() { add_program_rows(); }
+    void ok_draws_the_parabola_data() { add_parabola_program_rows(); }
     void ok_draws_the_parabola();
-    void sweep_leaves_only_the_last_curve_data() { add_program_rows(); }
+    void sweep_leaves_only_the_last_curve_data() { add_parabola_program_rows(); }
     void sweep_leaves_only_the_last_curve();
-    void graph_fixes_the_curve_and_steps_the_third_data() { add_program_rows(); }
+    void graph_fixes_the_curve_and_steps_the_third_data() { add_parabola_program_rows(); }
     void graph_fixes_the_curve_and_steps_the_third();
     void vertex_form_with_a_zero_is_a_horizontal_line();
-    void clearing_leaves_nothing_to_erase_data() { add_program_rows(); }
+    void clearing_leaves_nothing_to_erase_data() { add_parabola_program_rows(); }
     void clearing_leaves_nothing_to_erase();
-    void zoom_redraws_the_parabola_in_the_new_view_data() { add_program_rows(); }
+    void zoom_redraws_the_parabola_in_the_new_view_data() { add_parabola_program_rows(); }
     void zoom_redraws_the_parabola_in_the_new_view();
 };
 
@@ -92,7 +82,7 @@ class ParabolaPictureTest : public QObject {
 // or (x - 1)² + 1, in the graph colour.
 void ParabolaPictureTest::ok_draws_the_parabola() {
     QFETCH(QByteArray, program);
-    ParabolaFixture f(program_named(program));
+    ParabolaFixture f(parabola_program_named(program));
     const QByteArray tag = program == "kxquad" ? "KXQUAD_V1.40" : "KXVERTEX_V1.40";
     QByteArray file = tag + "\r\n";
     for (int line = 2; line <= 23; ++line)
@@ -116,7 +106,7 @@ void ParabolaPictureTest::ok_draws_the_parabola() {
 // Every step erases the curve before with the not-xor pen, bit for bit.
 void ParabolaPictureTest::sweep_leaves_only_the_last_curve() {
     QFETCH(QByteArray, program);
-    ParabolaFixture f(program_named(program));
+    ParabolaFixture f(parabola_program_named(program));
     f.start();
     QVERIFY(f.activate());
     const QImage start = f.surface();
@@ -138,7 +128,7 @@ void ParabolaPictureTest::sweep_leaves_only_the_last_curve() {
 // colour.
 void ParabolaPictureTest::graph_fixes_the_curve_and_steps_the_third() {
     QFETCH(QByteArray, program);
-    ParabolaFixture f(program_named(program));
+    ParabolaFixture f(parabola_program_named(program));
     f.start();
     QVERIFY(f.activate());
     const QImage start = f.surface();
@@ -184,7 +174,7 @@ void ParabolaPictureTest::vertex_form_with_a_zero_is_a_horizontal_line() {
 // without erasing, so no inverted curve stays behind.
 void ParabolaPictureTest::clearing_leaves_nothing_to_erase() {
     QFETCH(QByteArray, program);
-    ParabolaFixture f(program_named(program));
+    ParabolaFixture f(parabola_program_named(program));
     f.start();
     QVERIFY(f.activate());
     const QImage start = f.surface();
@@ -207,7 +197,7 @@ void ParabolaPictureTest::clearing_leaves_nothing_to_erase() {
 // drawn in the new view at once, without OK and without a stray curve.
 void ParabolaPictureTest::zoom_redraws_the_parabola_in_the_new_view() {
     QFETCH(QByteArray, program);
-    ParabolaFixture f(program_named(program));
+    ParabolaFixture f(parabola_program_named(program));
     f.start();
     QVERIFY(f.activate());
     ParabolaWindow& w = f.window();

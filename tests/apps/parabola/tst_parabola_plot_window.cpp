@@ -19,16 +19,6 @@ using namespace kx;
 
 namespace {
 
-const ProgramDescription& program_named(const QByteArray& name) {
-    return name == "kxquad" ? kxquad_program() : kxvertex_program();
-}
-
-void add_program_rows() {
-    QTest::addColumn<QByteArray>("program");
-    QTest::newRow("kxquad") << QByteArray("kxquad");
-    QTest::newRow("kxvertex") << QByteArray("kxvertex");
-}
-
 // Answers every message box that opens while it lives with `answer`,
 // remembering what the last one showed.
 class MessageBoxAnswerer {
@@ -63,27 +53,27 @@ class MessageBoxAnswerer {
 class ParabolaPlotWindowTest : public QObject {
     Q_OBJECT
   private slots:
-    void status_panel_data() { add_program_rows(); }
+    void status_panel_data() { add_parabola_program_rows(); }
     void status_panel();
     void k_switch_data();
     void k_switch();
-    void k_switch_raises_its_buttons_data() { add_program_rows(); }
+    void k_switch_raises_its_buttons_data() { add_parabola_program_rows(); }
     void k_switch_raises_its_buttons();
-    void end_closes_an_open_dialog_without_asking_data() { add_program_rows(); }
+    void end_closes_an_open_dialog_without_asking_data() { add_parabola_program_rows(); }
     void end_closes_an_open_dialog_without_asking();
     void end_with_nothing_open_asks_data();
     void end_with_nothing_open_asks();
-    void esc_ends_an_active_tool_first_data() { add_program_rows(); }
+    void esc_ends_an_active_tool_first_data() { add_parabola_program_rows(); }
     void esc_ends_an_active_tool_first();
     void zoom_refusals_in_a_warning_box_data();
     void zoom_refusals_in_a_warning_box();
-    void clearing_keeps_the_drawing_mode_data() { add_program_rows(); }
+    void clearing_keeps_the_drawing_mode_data() { add_parabola_program_rows(); }
     void clearing_keeps_the_drawing_mode();
-    void calculator_window_data() { add_program_rows(); }
+    void calculator_window_data() { add_parabola_program_rows(); }
     void calculator_window();
-    void about_box_data() { add_program_rows(); }
+    void about_box_data() { add_parabola_program_rows(); }
     void about_box();
-    void no_click_after_a_drag_data() { add_program_rows(); }
+    void no_click_after_a_drag_data() { add_parabola_program_rows(); }
     void no_click_after_a_drag();
 };
 
@@ -91,7 +81,7 @@ class ParabolaPlotWindowTest : public QObject {
 // line; messages stand there without the leading blank.
 void ParabolaPlotWindowTest::status_panel() {
     QFETCH(QByteArray, program);
-    ParabolaFixture f(program_named(program));
+    ParabolaFixture f(parabola_program_named(program));
     f.start();
     PlotWindow& plot = f.plot();
     QVERIFY(!plot.findChild<QWidget*>("fuss", Qt::FindDirectChildrenOnly));
@@ -140,7 +130,7 @@ void ParabolaPlotWindowTest::k_switch() {
 void ParabolaPlotWindowTest::k_switch_raises_its_buttons() {
     QFETCH(QByteArray, program);
     for (const bool with_k : {false, true}) {
-        ParabolaFixture f(program_named(program), {1024, 768},
+        ParabolaFixture f(parabola_program_named(program), {1024, 768},
                           with_k ? QStringList{"/K"} : QStringList{});
         f.start();
         for (const ToolButtonDefinition& b : f.plot().program().tool_buttons)
@@ -152,7 +142,7 @@ void ParabolaPlotWindowTest::k_switch_raises_its_buttons() {
 // An open dialog is closed and the end stops there.
 void ParabolaPlotWindowTest::end_closes_an_open_dialog_without_asking() {
     QFETCH(QByteArray, program);
-    ParabolaFixture f(program_named(program));
+    ParabolaFixture f(parabola_program_named(program));
     f.start();
     QSignalSpy ended(&f.plot(), &PlotWindow::program_ended);
     MessageBoxAnswerer answerer(QMessageBox::Yes);
@@ -192,7 +182,7 @@ void ParabolaPlotWindowTest::end_with_nothing_open_asks() {
     QFETCH(bool, ends);
     QFETCH(QString, title);
     QFETCH(QString, text);
-    ParabolaFixture f(program_named(program));
+    ParabolaFixture f(parabola_program_named(program));
     f.start();
     QSignalSpy ended(&f.plot(), &PlotWindow::program_ended);
     MessageBoxAnswerer answerer(static_cast<QMessageBox::StandardButton>(answer));
@@ -211,7 +201,7 @@ void ParabolaPlotWindowTest::end_with_nothing_open_asks() {
 // Esc with a drawing tool on ends the tool and asks nothing.
 void ParabolaPlotWindowTest::esc_ends_an_active_tool_first() {
     QFETCH(QByteArray, program);
-    ParabolaFixture f(program_named(program));
+    ParabolaFixture f(parabola_program_named(program));
     f.start();
     MessageBoxAnswerer answerer(QMessageBox::No);
     f.state().mode = DrawMode::Point;
@@ -241,7 +231,7 @@ void ParabolaPlotWindowTest::zoom_refusals_in_a_warning_box() {
     QFETCH(bool, zoom_in);
     QFETCH(double, xmax);
     QFETCH(QString, text);
-    ParabolaFixture f(program_named(program));
+    ParabolaFixture f(parabola_program_named(program));
     f.start();
     f.state().view.xmax = xmax;
     MessageBoxAnswerer answerer(QMessageBox::Ok);
@@ -259,7 +249,7 @@ void ParabolaPlotWindowTest::zoom_refusals_in_a_warning_box() {
 // "Zeichenfläche löschen" leaves a drawing tool on.
 void ParabolaPlotWindowTest::clearing_keeps_the_drawing_mode() {
     QFETCH(QByteArray, program);
-    ParabolaFixture f(program_named(program));
+    ParabolaFixture f(parabola_program_named(program));
     f.start();
     const QImage start = f.surface();
     QVERIFY(f.activate());
@@ -276,7 +266,7 @@ void ParabolaPlotWindowTest::clearing_keeps_the_drawing_mode() {
 // radians on a first start.
 void ParabolaPlotWindowTest::calculator_window() {
     QFETCH(QByteArray, program);
-    ParabolaFixture f(program_named(program));
+    ParabolaFixture f(parabola_program_named(program));
     f.start();
     f.plot().rechen_knecht();
     auto* calculator = qobject_cast<CalculatorWindow*>(f.plot().tool_window(WindowId::Calculator));
@@ -297,7 +287,7 @@ void ParabolaPlotWindowTest::calculator_window() {
 
 void ParabolaPlotWindowTest::about_box() {
     QFETCH(QByteArray, program);
-    ParabolaFixture f(program_named(program));
+    ParabolaFixture f(parabola_program_named(program));
     f.start();
     f.plot().info();
     ToolWindow* about = f.plot().tool_window(WindowId::About);
@@ -314,7 +304,7 @@ void ParabolaPlotWindowTest::about_box() {
 // pixel that kxexp adds; the release ends the eraser's held state.
 void ParabolaPlotWindowTest::no_click_after_a_drag() {
     QFETCH(QByteArray, program);
-    ParabolaFixture f(program_named(program));
+    ParabolaFixture f(parabola_program_named(program));
     f.start();
     QWidget* box = f.plot().paint_box1();
     f.plot().button(ToolRole::Point)->click();

@@ -10,37 +10,23 @@
 
 using namespace kx;
 
-namespace {
-
-const ProgramDescription& program_named(const QByteArray& name) {
-    return name == "kxquad" ? kxquad_program() : kxvertex_program();
-}
-
-void add_program_rows() {
-    QTest::addColumn<QByteArray>("program");
-    QTest::newRow("kxquad") << QByteArray("kxquad");
-    QTest::newRow("kxvertex") << QByteArray("kxvertex");
-}
-
-} // namespace
-
 class ParabolaProgramTest : public QObject {
     Q_OBJECT
   private slots:
-    void windows_in_creation_order_data() { add_program_rows(); }
+    void windows_in_creation_order_data() { add_parabola_program_rows(); }
     void windows_in_creation_order();
     void tool_bar_data();
     void tool_bar();
     void separators_data();
     void separators();
-    void starts_with_the_coordinate_system_only_data() { add_program_rows(); }
+    void starts_with_the_coordinate_system_only_data() { add_parabola_program_rows(); }
     void starts_with_the_coordinate_system_only();
 };
 
 void ParabolaProgramTest::windows_in_creation_order() {
     QFETCH(QByteArray, program);
     QStringList names;
-    for (const WindowDefinition& w : program_named(program).windows)
+    for (const WindowDefinition& w : parabola_program_named(program).windows)
         names << w.class_name;
     QCOMPARE(names, QStringList({"TForm1", "TForm3", "TForm4", "Tform5", "Tform6", "TForm7",
                                  "TForm8", "TForm2", "TForm9"}));
@@ -68,7 +54,7 @@ void ParabolaProgramTest::tool_bar() {
     QFETCH(QByteArray, program);
     QFETCH(QList<int>, lefts);
     QFETCH(QStringList, names);
-    const ProgramDescription& description = program_named(program);
+    const ProgramDescription& description = parabola_program_named(program);
     QList<int> actual_lefts;
     QStringList actual_names;
     QSet<int> roles;
@@ -100,14 +86,14 @@ void ParabolaProgramTest::separators_data() {
 void ParabolaProgramTest::separators() {
     QFETCH(QByteArray, program);
     QFETCH(std::vector<int>, lefts);
-    QCOMPARE(program_named(program).tool_separators, lefts);
+    QCOMPARE(parabola_program_named(program).tool_separators, lefts);
 }
 
 // The surface is the screen less 24 by 153 pixels; with the default settings
 // it shows the coordinate system and nothing else until OK is pressed.
 void ParabolaProgramTest::starts_with_the_coordinate_system_only() {
     QFETCH(QByteArray, program);
-    ParabolaFixture fixture(program_named(program), {1024, 768});
+    ParabolaFixture fixture(parabola_program_named(program), {1024, 768});
     fixture.start();
     QVERIFY(fixture.activate());
     QCOMPARE(fixture.surface().size(), QSize(1000, 615));

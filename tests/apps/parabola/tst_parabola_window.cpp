@@ -15,16 +15,6 @@ using namespace kx;
 
 namespace {
 
-const ProgramDescription& program_named(const QByteArray& name) {
-    return name == "kxquad" ? kxquad_program() : kxvertex_program();
-}
-
-void add_program_rows() {
-    QTest::addColumn<QByteArray>("program");
-    QTest::newRow("kxquad") << QByteArray("kxquad");
-    QTest::newRow("kxvertex") << QByteArray("kxvertex");
-}
-
 void wheel(QWidget* target, QPoint global, int notches) {
     QWheelEvent event(target->mapFromGlobal(QPointF(global)), QPointF(global), QPoint(),
                       QPoint(0, 120 * notches), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
@@ -41,7 +31,7 @@ void type_and_leave(QLineEdit* field, const QString& text) {
 
 // The program started, its experiment window active and OK pressed once.
 struct Started {
-    explicit Started(const QByteArray& program) : fixture(program_named(program)) {
+    explicit Started(const QByteArray& program) : fixture(parabola_program_named(program)) {
         fixture.start();
         active = fixture.activate();
         fixture.window().ok_knopfClick();
@@ -61,24 +51,24 @@ class ParabolaWindowTest : public QObject {
     void slider_positions();
     void term_texts_data();
     void term_texts();
-    void first_change_only_clears_the_skip_data() { add_program_rows(); }
+    void first_change_only_clears_the_skip_data() { add_parabola_program_rows(); }
     void first_change_only_clears_the_skip();
     void slider_step_sets_value_and_text_data();
     void slider_step_sets_value_and_text();
     void edit_check_data();
     void edit_check();
-    void typed_value_beside_the_slider_stays_data() { add_program_rows(); }
+    void typed_value_beside_the_slider_stays_data() { add_parabola_program_rows(); }
     void typed_value_beside_the_slider_stays();
-    void key_filter_of_the_edits_data() { add_program_rows(); }
+    void key_filter_of_the_edits_data() { add_parabola_program_rows(); }
     void key_filter_of_the_edits();
-    void enter_and_cursor_keys_move_the_focus_data() { add_program_rows(); }
+    void enter_and_cursor_keys_move_the_focus_data() { add_parabola_program_rows(); }
     void enter_and_cursor_keys_move_the_focus();
     void wheel_steps_the_slider_under_the_pointer_data();
     void wheel_steps_the_slider_under_the_pointer();
-    void close_request_leaves_the_window_open_data() { add_program_rows(); }
+    void close_request_leaves_the_window_open_data() { add_parabola_program_rows(); }
     void close_request_leaves_the_window_open();
     void vertex_window_focuses_ok_when_shown();
-    void texts_kept_at_deactivation_data() { add_program_rows(); }
+    void texts_kept_at_deactivation_data() { add_parabola_program_rows(); }
     void texts_kept_at_deactivation();
 };
 
@@ -158,7 +148,7 @@ void ParabolaWindowTest::term_texts() {
 // start only clears the flag.
 void ParabolaWindowTest::first_change_only_clears_the_skip() {
     QFETCH(QByteArray, program);
-    ParabolaFixture fixture(program_named(program));
+    ParabolaFixture fixture(parabola_program_named(program));
     fixture.start();
     QVERIFY(fixture.activate());
     const QImage before = fixture.surface();
@@ -332,7 +322,7 @@ void ParabolaWindowTest::wheel_steps_the_slider_under_the_pointer() {
 // the close request.
 void ParabolaWindowTest::close_request_leaves_the_window_open() {
     QFETCH(QByteArray, program);
-    ParabolaFixture fixture(program_named(program));
+    ParabolaFixture fixture(parabola_program_named(program));
     fixture.start();
     QVERIFY(fixture.activate());
     QVERIFY(fixture.parabola().skip_next_change);
