@@ -85,6 +85,8 @@ struct ProgramDescription {
     // A release on the plot box goes to the active tool, and a drag ends in a
     // click; else a release only ends the eraser's held state.
     bool release_reaches_tools = true;
+    // What the dialogs' close buttons read.
+    QString dialog_close_caption = QString::fromUtf8("schli&eßen");
     // The about box's version line, with the system's name as its hint, and
     // the web address as a link.
     QString about_version = QStringLiteral("Version 1.52 / 01.10.2010"); // as AboutVersion's

@@ -6,6 +6,8 @@
 #include "workbench/tool_button_row.h"
 #include "workbench/tools/workbench_tools.h"
 #include "workbench/ui/about_box.h"
+#include "workbench/ui/point_shape_window.h"
+#include "workbench/ui/xy_point_window.h"
 
 namespace kx {
 
@@ -52,7 +54,8 @@ std::vector<WindowDefinition> parabola_windows(const ParabolaProgramNames& names
     const Placement middle{true, 0};
     return {
         {{WindowId::Plot, "TForm1", names.plot_caption, 0, 0, {}, {}}},
-        outer(WindowId::PointShape, "TForm3", " Punktform", {216, 134}, at(80), at(80)),
+        outer(WindowId::PointShape, "TForm3", " Punktform", {216, 134}, at(80), at(80),
+              make_point_shape_window),
         outer(WindowId::Calculator, "TForm4", " Rechenknecht", {300, 140}, at(500), at(80),
               make_parabola_calculator),
         outer(WindowId::HatchParameters, "Tform5", " Schraffur-Parameter", {207, 161}, at(500),
@@ -61,7 +64,8 @@ std::vector<WindowDefinition> parabola_windows(const ParabolaProgramNames& names
         outer(WindowId::Experiment, "TForm7", names.experiment_caption, {378, 139}, middle,
               {true, 215}, names.experiment_window),
         outer(WindowId::Colours, "TForm8", " Zeichenfarbe", {366, 170}, {true, 200}, {true, 115}),
-        outer(WindowId::XyPoint, "TForm2", " xy-Punkt setzen", {317, 100}, at(80), at(80)),
+        outer(WindowId::XyPoint, "TForm2", " xy-Punkt setzen", {317, 100}, at(80), at(80),
+              make_xy_point_window),
         // The about box has no title bar: its frame is a border only.
         {{WindowId::About, "TForm9", " Info", 238 - 8, 208 - 8, middle, middle}, make_about_box},
     };
@@ -126,6 +130,7 @@ ProgramDescription parabola_program(const ParabolaProgramNames& names) {
     p.clear_passes = 2;
     p.print_setup_on_right_press = names.print_setup_on_right_press;
     p.release_reaches_tools = false;
+    p.dialog_close_caption = QString::fromUtf8("&zurück");
     p.about_version = QStringLiteral("Version 1.41 / 03.10.2007");
     p.about_version_hint = false;
     p.about_web_link = false;

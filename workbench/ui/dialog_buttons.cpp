@@ -24,6 +24,13 @@ SpeedButton* dialog_button(QWidget* window, const char* name, const QString& cap
     return button;
 }
 
+void set_close_caption(QWidget* dialog, const QString& caption) {
+    if (auto* close = dialog->findChild<SpeedButton*>("abbruch_knopf")) {
+        close->setText(caption);
+        describe_control(close, QString(caption).remove(QLatin1Char('&')), close->toolTip());
+    }
+}
+
 QImage apply_picture() {
     QImage image(16, 16, QImage::Format_ARGB32);
     image.fill(Qt::transparent);

@@ -73,6 +73,8 @@ class ParabolaPlotWindowTest : public QObject {
     void calculator_window();
     void about_box_data() { add_parabola_program_rows(); }
     void about_box();
+    void dialogs_close_with_zurueck_data() { add_parabola_program_rows(); }
+    void dialogs_close_with_zurueck();
     void no_click_after_a_drag_data() { add_parabola_program_rows(); }
     void no_click_after_a_drag();
 };
@@ -298,6 +300,20 @@ void ParabolaPlotWindowTest::about_box() {
     auto* address = about->findChild<QLabel*>("Label7");
     QVERIFY(!address->font().underline());
     QCOMPARE(address->cursor().shape(), Qt::ArrowCursor);
+}
+
+// The point dialogs of the workbench, with the parabola programs' caption of
+// their close buttons.
+void ParabolaPlotWindowTest::dialogs_close_with_zurueck() {
+    QFETCH(QByteArray, program);
+    ParabolaFixture f(parabola_program_named(program));
+    f.start();
+    for (const WindowId id : {WindowId::XyPoint, WindowId::PointShape}) {
+        auto* close = f.plot().tool_window(id)->findChild<QAbstractButton*>("abbruch_knopf");
+        QVERIFY(close);
+        QCOMPARE(close->text(), QString::fromUtf8("&zurück"));
+        QCOMPARE(close->accessibleName(), QString::fromUtf8("zurück"));
+    }
 }
 
 // A drag of many moves ends without the click at the plot box's top-left
