@@ -12,7 +12,9 @@ namespace {
 // vertex form subtracts d.
 std::string signed_text(long double value, bool negated = false) {
     const bool minus = (value < 0) != negated;
-    return (minus ? "-" : "+") + coefficient_text(std::fabs(value));
+    std::string text(1, minus ? '-' : '+');
+    text += coefficient_text(std::fabs(value));
+    return text;
 }
 
 long double standard_value(const Coefficients& k, long double x) {
@@ -25,14 +27,24 @@ long double vertex_value(const Coefficients& k, long double x) {
 }
 
 std::string standard_term(const Coefficients& k) {
-    return " f(x) = " + coefficient_text(k[0]) + " x\xb2" + signed_text(k[1]) + " x" +
-           signed_text(k[2]);
+    std::string text = " f(x) = ";
+    text += coefficient_text(k[0]);
+    text += " x\xb2";
+    text += signed_text(k[1]);
+    text += " x";
+    text += signed_text(k[2]);
+    return text;
 }
 
 // d >= 0 shows as "-d": the term reads (x-d).
 std::string vertex_term(const Coefficients& k) {
-    return " f(x) = " + coefficient_text(k[0]) + "*(x" + signed_text(k[1], true) + ")\xb2" +
-           signed_text(k[2]);
+    std::string text = " f(x) = ";
+    text += coefficient_text(k[0]);
+    text += "*(x";
+    text += signed_text(k[1], true);
+    text += ")\xb2";
+    text += signed_text(k[2]);
+    return text;
 }
 
 } // namespace
