@@ -85,6 +85,8 @@ struct ProgramDescription {
     // A release on the plot box goes to the active tool, and a drag ends in a
     // click; else a release only ends the eraser's held state.
     bool release_reaches_tools = true;
+    // The calculator cannot be made larger than its size at the start.
+    bool calculator_size_limited = true;
     // What the dialogs' close buttons read.
     QString dialog_close_caption = QString::fromUtf8("schli&eßen");
     // The about box's version line, with the system's name as its hint, and

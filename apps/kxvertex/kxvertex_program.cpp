@@ -35,6 +35,7 @@ const ProgramDescription& kxvertex_program() {
         .button_shift = 6,
         .print_hint = "Grafikbereich drucken",
         .print_setup_on_right_press = false,
+        .calculator_size_limited = false,
     });
     return program;
 }

@@ -6,6 +6,7 @@
 #include "workbench/tool_button_row.h"
 #include "workbench/tools/workbench_tools.h"
 #include "workbench/ui/about_box.h"
+#include "workbench/ui/label_window.h"
 #include "workbench/ui/point_shape_window.h"
 #include "workbench/ui/xy_point_window.h"
 
@@ -60,7 +61,8 @@ std::vector<WindowDefinition> parabola_windows(const ParabolaProgramNames& names
               make_parabola_calculator),
         outer(WindowId::HatchParameters, "Tform5", " Schraffur-Parameter", {207, 161}, at(500),
               at(200)),
-        outer(WindowId::Label, "Tform6", " Grafik beschriften", {353, 153}, at(140), at(170)),
+        outer(WindowId::Label, "Tform6", " Grafik beschriften", {353, 153}, at(140), at(170),
+              make_label_window),
         outer(WindowId::Experiment, "TForm7", names.experiment_caption, {378, 139}, middle,
               {true, 215}, names.experiment_window),
         outer(WindowId::Colours, "TForm8", " Zeichenfarbe", {366, 170}, {true, 200}, {true, 115}),
@@ -130,6 +132,7 @@ ProgramDescription parabola_program(const ParabolaProgramNames& names) {
     p.clear_passes = 2;
     p.print_setup_on_right_press = names.print_setup_on_right_press;
     p.release_reaches_tools = false;
+    p.calculator_size_limited = names.calculator_size_limited;
     p.dialog_close_caption = QString::fromUtf8("&zurück");
     p.about_version = QStringLiteral("Version 1.41 / 03.10.2007");
     p.about_version_hint = false;

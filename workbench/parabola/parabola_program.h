@@ -23,6 +23,7 @@ struct ParabolaProgramNames {
     int button_shift = 0;
     QString print_hint;
     bool print_setup_on_right_press = false;
+    bool calculator_size_limited = true;
 };
 
 ProgramDescription parabola_program(const ParabolaProgramNames& names);

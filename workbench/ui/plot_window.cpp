@@ -343,7 +343,8 @@ void PlotWindow::set_scroll_maxima() {
 void PlotWindow::fenster_positionen() {
     const QRect plot_frame = frameGeometry();
     for (ToolWindow* window : tool_windows_)
-        window->place_beside(plot_frame);
+        window->place_beside(plot_frame, program_.calculator_size_limited ||
+                                             window->definition().id != WindowId::Calculator);
 }
 
 void PlotWindow::showEvent(QShowEvent* event) {

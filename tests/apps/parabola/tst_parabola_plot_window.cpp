@@ -274,6 +274,9 @@ void ParabolaPlotWindowTest::calculator_window() {
     auto* calculator = qobject_cast<CalculatorWindow*>(f.plot().tool_window(WindowId::Calculator));
     QVERIFY(calculator);
     QCOMPARE(calculator->size(), QSize(292, 112));
+    // kxvertex's calculator may be made larger.
+    QCOMPARE(calculator->maximumSize(),
+             program == "kxquad" ? QSize(292, 112) : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
     const auto* ok = calculator->findChild<QWidget*>("ok_knopf");
     const auto* close = calculator->findChild<QAbstractButton*>("abbruch_knopf");
     QCOMPARE(ok->geometry(), QRect(214, 86, 75, 25));
@@ -302,13 +305,13 @@ void ParabolaPlotWindowTest::about_box() {
     QCOMPARE(address->cursor().shape(), Qt::ArrowCursor);
 }
 
-// The point dialogs of the workbench, with the parabola programs' caption of
+// The dialogs of the workbench, with the parabola programs' caption of
 // their close buttons.
 void ParabolaPlotWindowTest::dialogs_close_with_zurueck() {
     QFETCH(QByteArray, program);
     ParabolaFixture f(parabola_program_named(program));
     f.start();
-    for (const WindowId id : {WindowId::XyPoint, WindowId::PointShape}) {
+    for (const WindowId id : {WindowId::XyPoint, WindowId::PointShape, WindowId::Label}) {
         auto* close = f.plot().tool_window(id)->findChild<QAbstractButton*>("abbruch_knopf");
         QVERIFY(close);
         QCOMPARE(close->text(), QString::fromUtf8("&zurück"));
