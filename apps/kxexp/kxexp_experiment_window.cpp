@@ -2,7 +2,6 @@
 #include "apps/kxexp/kxexp_field_rules.h"
 
 #include "apps/kxexp/kxexp_curve.h"
-#include "apps/kxexp/kxexp_ok_icon.h"
 #include "platform/controls/scroll_bar.h"
 #include "platform/controls/speed_button.h"
 #include "platform/controls/system.h"
@@ -11,6 +10,7 @@
 #include "workbench/palette.h"
 #include "workbench/plot_host.h"
 #include "workbench/program.h"
+#include "workbench/ui/ok_icon.h"
 #include "workbench/ui/tool_icons.h"
 
 #include <QApplication>

@@ -7,6 +7,7 @@
 #include "workbench/palette.h"
 #include "workbench/parabola/parabola_curve.h"
 #include "workbench/plot_host.h"
+#include "workbench/ui/ok_icon.h"
 #include "workbench/ui/tool_icons.h"
 
 #include <QCloseEvent>
@@ -50,16 +51,6 @@ constexpr std::array<int, 2> panel_widths{190, 50};
 
 void set_help_context(QWidget* control) {
     control->setProperty("help_context", window_help_context);
-}
-
-QIcon ok_icon() {
-    QPixmap picture(20, 20);
-    picture.fill(Qt::transparent);
-    QPainter p(&picture);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(0, 128, 0), 3));
-    p.drawPolyline(QPolygon({QPoint(4, 10), QPoint(8, 15), QPoint(16, 4)}));
-    return QIcon(picture);
 }
 
 QIcon graph_icon() {
