@@ -9,6 +9,9 @@
 //   slider_reference/*: a bare window of the same size whose child of the
 //     plot box's size and place repaints its whole rectangle from an image
 //     (goal maximised: at most 1.1 x);
+//   parabola_step/kxquad, parabola_step/kxvertex: the same redraw of the
+//     parabola programs' temporary curve on a surface of the same size
+//     (goal: at most 2 x curve_reference);
 //   drag_step: one drag step of the dynamic marker in the maximised window,
 //     the start field's text, the redraw with marker and value box and the
 //     paint of the changed part, beside slider_step/maximised, the plain
@@ -24,6 +27,7 @@
 #include "apps/kxexp/kxexp_experiment_window.h"
 #include "apps/kxexp/kxexp_program.h"
 #include "apps/kxexp/kxexp_state.h"
+#include "bench/parabola_step.h"
 #include "bench_ratios.h"
 #include "image_box.h"
 #include "running_kxexp.h"
@@ -172,6 +176,20 @@ void curve_reference(benchmark::State& bench) {
     benchmark::DoNotOptimize(curve.image.constBits());
 }
 
+void parabola_step(benchmark::State& bench, bool vertex_form) {
+    kx::bench::ParabolaSurface surface(vertex_form, {screen.width() - 24, screen.height() - 133});
+    int step = 0;
+    long allocations = 0;
+    for (auto _ : bench) {
+        const long before = new_calls + malloc_calls;
+        surface.step(step++);
+        allocations += new_calls + malloc_calls - before;
+    }
+    benchmark::DoNotOptimize(surface.image().constBits());
+    bench.counters["allocations_per_step"] =
+        static_cast<double>(allocations) / static_cast<double>(bench.iterations());
+}
+
 // The whole program on the injected screen, experiment started.
 struct Program : kx::bench::RunningKxexp {
     explicit Program(bool maximised) : RunningKxexp(screen) {
@@ -289,6 +307,14 @@ BENCHMARK(curve_reference)
     ->Repetitions(repetitions)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(parabola_step, kxquad, false)
+    ->Repetitions(repetitions)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(parabola_step, kxvertex, true)
+    ->Repetitions(repetitions)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(slider_step, start_window, false)
     ->Repetitions(repetitions)
     ->ReportAggregatesOnly(true)
@@ -319,6 +345,8 @@ int main(int argc, char** argv) {
     return kx::bench::run_with_ratios(
         argc, argv,
         {{"curve_step", "curve_reference", 1.2},
+         {"parabola_step/kxquad", "curve_reference", 2.0},
+         {"parabola_step/kxvertex", "curve_reference", 2.0},
          {"slider_step/start_window", "slider_reference/start_window"},
          {"slider_step/maximised", "slider_reference/maximised", 1.1},
          {"drag_step", "slider_step/maximised", 1.3}});

@@ -3,7 +3,6 @@
 #include "apps/kxexp/kxexp_field_rules.h"
 #include "apps/kxexp/kxexp_focus_keys.h"
 #include "apps/kxexp/kxexp_marker.h"
-#include "apps/kxexp/kxexp_ok_icon.h"
 #include "apps/kxexp/kxexp_parallels.h"
 #include "base/number_text.h"
 #include "platform/controls/speed_button.h"
@@ -14,6 +13,7 @@
 #include "workbench/plot_host.h"
 #include "workbench/program.h"
 #include "workbench/ui/field_keys.h"
+#include "workbench/ui/ok_icon.h"
 #include "workbench/ui/tool_icons.h"
 
 #include <QCloseEvent>

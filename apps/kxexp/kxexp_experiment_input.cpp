@@ -161,17 +161,11 @@ void ExpExperimentWindow::mouse_wheel(QPoint global_position, bool down) {
     step_scroll_bar(*slider, down, wheel_step);
 }
 
-// The first slider whose box, grown by `margin` rows above and below, holds
-// the point; right and bottom edge included. -1 for none.
 int ExpExperimentWindow::slider_hit(QPoint global_position, int margin) const {
-    const QPoint at = mapFromGlobal(global_position);
-    for (int row = 0; row < parameter_count; ++row) {
-        const QRect box = rows_[row].slider->geometry();
-        if (at.x() >= box.left() && at.x() <= box.left() + box.width() &&
-            at.y() >= box.top() - margin && at.y() <= box.top() + box.height() + margin)
-            return row;
-    }
-    return -1;
+    std::array<QScrollBar*, parameter_count> sliders{};
+    for (int row = 0; row < parameter_count; ++row)
+        sliders[row] = rows_[row].slider;
+    return slider_under(global_position, sliders, margin);
 }
 
 bool ExpExperimentWindow::slider_at(QPoint global_position) const {

@@ -8,6 +8,7 @@
 #include "workbench/mapping.h"
 #include "workbench/mode_control.h"
 #include "workbench/settings.h"
+#include "workbench/start_switches.h"
 #include "workbench/ui/experiment_window.h"
 #include "workbench/ui/paint_box.h"
 #include "workbench/ui/tool_icons.h"
@@ -101,6 +102,10 @@ void PlotWindow::create_controls() {
     panel3_->setObjectName("Panel3");
     describe_control(panel3_, "Ecke der Bildlaufleisten", {});
 
+    if (program_.status_area == StatusArea::Panel) {
+        create_status_panel();
+        return;
+    }
     fuss_ = status_panel(this, "fuss", "Statuszeile", " Status: ok");
     zwi_fuss_ = status_panel(this, "zwi_fuss", "Trennfeld", {});
     punkt_pos_ = status_panel(this, "punkt_pos", "Mausposition", "0/0");
@@ -249,23 +254,21 @@ ExperimentWindow* PlotWindow::experiment_window() const {
 }
 
 void PlotWindow::loeschen() {
-    set_app_cursor(AppCursor::Hourglass);
-    if (any_mode_active())
+    if (program_.clear_ends_mode && any_mode_active())
         end_active_mode();
-    redraw_coordinate_system();
-    show_surface();
-    set_app_cursor(AppCursor::Arrow);
-    release(ToolRole::Clear);
-    if (ExperimentWindow* experiment = experiment_window())
-        experiment->reset_after_clearing();
+    for (int pass = 0; pass < program_.clear_passes; ++pass) {
+        set_app_cursor(AppCursor::Hourglass);
+        redraw_coordinate_system();
+        show_surface();
+        set_app_cursor(AppCursor::Arrow);
+        release(ToolRole::Clear);
+        if (ExperimentWindow* experiment = experiment_window())
+            experiment->reset_after_clearing();
+    }
 }
 
 void PlotWindow::apply_k_switch(const QStringList& arguments) {
-    const bool k_switch =
-        std::any_of(arguments.begin(), arguments.end(), [](const QString& argument) {
-            return upper_text(to_cp1252(argument)).substr(0, 10) == "/K";
-        });
-    if (!k_switch)
+    if (!has_k_switch(arguments, program_.k_switch))
         return;
     panel2_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     for (const ToolButtonDefinition& definition : program_.tool_buttons)
@@ -319,6 +322,10 @@ void PlotWindow::paint_surface(QPainter& painter, const QRect& area) {
 }
 
 void PlotWindow::layout_controls() {
+    if (program_.status_area == StatusArea::Panel) {
+        layout_with_status_panel();
+        return;
+    }
     const PlotControlsLayout l = plot_controls_layout(width(), height(), punkt_pos_->width());
     paint_box1_->setGeometry(l.paint_box);
     panel2_->resize(l.tool_bar.size());
@@ -340,7 +347,8 @@ void PlotWindow::set_scroll_maxima() {
 void PlotWindow::fenster_positionen() {
     const QRect plot_frame = frameGeometry();
     for (ToolWindow* window : tool_windows_)
-        window->place_beside(plot_frame);
+        window->place_beside(plot_frame, program_.calculator_size_limited ||
+                                             window->definition().id != WindowId::Calculator);
 }
 
 void PlotWindow::showEvent(QShowEvent* event) {
@@ -369,15 +377,19 @@ void PlotWindow::fit_frame_to_outer_size() {
 
 void PlotWindow::FormShow() {
     fenster_positionen();
-    for (auto& [role, button] : buttons_)
-        button->set_flat(false);
+    if (program_.buttons_raised_when_shown)
+        for (auto& [role, button] : buttons_)
+            button->set_flat(false);
     if (ExperimentWindow* experiment = experiment_window())
         experiment->show();
 }
 
 void PlotWindow::bildwerte() {
     panel2_->setGeometry(1, 0, panel2_->width(), tool_bar_height);
-    fuss_->setGeometry(1, fuss_->y(), fuss_->width(), status_height);
+    if (panel1_)
+        panel1_->setGeometry(1, panel1_->y(), panel1_->width(), panel1_height);
+    else
+        fuss_->setGeometry(1, fuss_->y(), fuss_->width(), status_height);
     set_app_cursor(AppCursor::Arrow);
 }
 
@@ -414,7 +426,7 @@ void PlotWindow::closeEvent(QCloseEvent* event) {
 
 void PlotWindow::FormClose() {
     set_app_cursor(AppCursor::Hourglass);
-    fuss_->setText(" Augenblick bitte ...");
+    fuss_->setText(status_lead() + "Augenblick bitte ...");
     fuss_->repaint();
     write_settings(*program_.settings, state_, settings_write_path_);
     set_app_cursor(AppCursor::Arrow);

@@ -19,6 +19,8 @@
 #include <QWidget>
 #include <map>
 
+class QPrinter;
+
 namespace kx {
 class PaintBox;
 class ToolWindow;
@@ -107,6 +109,8 @@ class PlotWindow : public QWidget, public PlotHost {
 
     // The picture: printed on the default printer, saved as a file, copied.
     void graph_drucken();
+    // Asks for the printer, then prints there (kxquad's right press on the print button).
+    void drucker_dialog();
     void save_picture(bool as_pdf = false);
     void copy_picture();
 
@@ -136,6 +140,11 @@ class PlotWindow : public QWidget, public PlotHost {
   private:
     void bild_init(const StartContext& context);
     void create_controls();
+    void create_status_panel();
+    QString status_lead() const;
+    // Prints on `printer`, or on the default printer for nullptr.
+    void print_with(QPrinter* printer);
+    void layout_with_status_panel();
     void create_tool_bar();
     void apply_k_switch(const QStringList& arguments);
     void set_scroll_maxima();
@@ -152,7 +161,8 @@ class PlotWindow : public QWidget, public PlotHost {
     void press_end_button();
     void autor_zeigen();
     void release(ToolRole role);
-    void close_tool_windows_for_quitting();
+    // Closes the open dialogs; true when one was open.
+    bool close_tool_windows_for_quitting();
     void mouse_wheel(QPoint global_position, bool down);
     // The plot box's mouse events to the dispatcher; true when it was one.
     bool plot_box_mouse(QEvent* event);
@@ -168,7 +178,10 @@ class PlotWindow : public QWidget, public PlotHost {
     QScrollBar* scroll_bar1_ = nullptr;
     QScrollBar* scroll_bar2_ = nullptr;
     QFrame* panel3_ = nullptr;
-    QLabel* fuss_ = nullptr;
+    QLabel* fuss_ = nullptr; // the status line, or the label fuss_1 in the status panel
+    QFrame* panel1_ = nullptr;
+    QFrame* fuss1_ = nullptr;
+    QFrame* fuss_5_ = nullptr;
     QLabel* zwi_fuss_ = nullptr;
     QLabel* punkt_pos_ = nullptr;
     std::map<ToolRole, SpeedButton*> buttons_;

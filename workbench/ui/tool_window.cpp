@@ -40,11 +40,12 @@ void ToolWindow::show_active() {
     activateWindow();
 }
 
-void ToolWindow::place_beside(const QRect& plot_frame) {
+void ToolWindow::place_beside(const QRect& plot_frame, bool limit_size) {
     const QRect place = window_position(definition_, plot_frame);
     move(place.topLeft());
     resize(place.size());
-    setMaximumSize(place.size());
+    if (limit_size)
+        setMaximumSize(place.size());
 }
 
 } // namespace kx

@@ -18,9 +18,9 @@ class ToolWindow : public QWidget {
     // becomes the active window.
     // A window with an input control of its own focuses it too.
     virtual void show_active();
-    // Places the window relative to the plot window's frame and fixes its
-    // size as the largest it may get.
-    void place_beside(const QRect& plot_frame);
+    // Places the window relative to the plot window's frame and, with
+    // limit_size, fixes its size as the largest it may get.
+    void place_beside(const QRect& plot_frame, bool limit_size = true);
 
   protected:
     // The window got or lost the keyboard. Qt counts a tool window as active

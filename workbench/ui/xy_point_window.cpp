@@ -7,6 +7,7 @@
 #include "workbench/cp1252.h"
 #include "workbench/plot_host.h"
 #include "workbench/point_marker.h"
+#include "workbench/program.h"
 #include "workbench/state.h"
 #include "workbench/ui/dialog_buttons.h"
 #include "workbench/ui/field_keys.h"
@@ -207,7 +208,10 @@ void XyPointWindow::closeEvent(QCloseEvent* event) {
 }
 
 ToolWindow* make_xy_point_window(const WindowContext& context) {
-    return new XyPointWindow(context.definition, context.state, context.host, context.parent);
+    auto* window =
+        new XyPointWindow(context.definition, context.state, context.host, context.parent);
+    set_close_caption(window, context.program.dialog_close_caption);
+    return window;
 }
 
 } // namespace KX_REAL_NAMESPACE
