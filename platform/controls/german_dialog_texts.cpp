@@ -24,8 +24,9 @@ constexpr Text texts[] = {
     {"QFontDialog", "Sample", "Beispiel"},
     {"QFontDialog", "Wr&iting System", "S&kript"},
     {"QPlatformTheme", "Cancel", "Abbrechen"},
-    // GNOME's and GTK's theme name the buttons with mnemonics of their own.
-    {"QGnomeTheme", "&Cancel", "&Abbrechen"},
+    // GNOME's and GTK's theme name the buttons with mnemonics of their own;
+    // the font dialog's "Schrift&art" has the a.
+    {"QGnomeTheme", "&Cancel", "Abbre&chen"},
     // The font dialog's list of writing systems.
     {"QFontDatabase", "Any", "Alle"},
     {"QFontDatabase", "Latin", "Lateinisch"},

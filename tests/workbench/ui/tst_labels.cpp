@@ -119,6 +119,7 @@ class LabelsTest : public QObject {
     void font_dialog_writing_systems_in_german();
     void dialog_buttons_in_german_on_every_desktop_data();
     void dialog_buttons_in_german_on_every_desktop();
+    void font_dialog_mnemonics_differ_on_every_desktop();
 };
 
 void LabelsTest::button_switches_the_mode_on_and_off() {
@@ -548,7 +549,7 @@ void LabelsTest::dialog_buttons_in_german_on_every_desktop_data() {
                                   << "Abbrechen";
     QTest::newRow("GNOME Cancel") << "QGnomeTheme"
                                   << "&Cancel"
-                                  << "&Abbrechen";
+                                  << "Abbre&chen";
 }
 
 void LabelsTest::dialog_buttons_in_german_on_every_desktop() {
@@ -559,6 +560,29 @@ void LabelsTest::dialog_buttons_in_german_on_every_desktop() {
     QCOMPARE(
         QCoreApplication::translate(theme.toLatin1().constData(), english.toLatin1().constData()),
         german);
+}
+
+// Alt and a letter reach one control: the dialog's own captions and the
+// Cancel button of GNOME's theme, the one with a mnemonic, each take their own.
+void LabelsTest::font_dialog_mnemonics_differ_on_every_desktop() {
+    LabelFixture f;
+    QStringList captions{QCoreApplication::translate("QGnomeTheme", "&Cancel")};
+    QFontDialog* dialog = f.plot.font_dialog();
+    for (QLabel* label : dialog->findChildren<QLabel*>())
+        captions << label->text();
+    for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>())
+        captions << button->text();
+    QMap<QChar, QString> owner;
+    for (const QString& caption : captions) {
+        const qsizetype mark = caption.indexOf('&');
+        if (mark < 0 || mark + 1 >= caption.size())
+            continue;
+        const QChar letter = caption.at(mark + 1).toLower();
+        QVERIFY2(!owner.contains(letter),
+                 qPrintable(QString("%1 and %2").arg(owner.value(letter), caption)));
+        owner.insert(letter, caption);
+    }
+    QVERIFY(owner.size() >= 6);
 }
 
 QTEST_MAIN(LabelsTest)
