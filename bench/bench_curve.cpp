@@ -25,6 +25,8 @@
 #include "apps/kxexp/kxexp_program.h"
 #include "apps/kxexp/kxexp_state.h"
 #include "bench_ratios.h"
+#include "image_box.h"
+#include "running_kxexp.h"
 #include "tests/support/paint_counter.h"
 #include "workbench/coordinate_system.h"
 #include "workbench/mapping.h"
@@ -34,10 +36,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QDir>
 #include <QPainter>
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <array>
 #include <atomic>
 #include <cmath>
@@ -173,17 +173,8 @@ void curve_reference(benchmark::State& bench) {
 }
 
 // The whole program on the injected screen, experiment started.
-struct Program {
-    QTemporaryDir dir;
-    std::unique_ptr<kx::RunningProgram> running;
-
-    explicit Program(bool maximised) {
-        kx::StartContext context;
-        context.screen = screen;
-        context.program_dir = dir.path() + "/bin";
-        context.config_dir = dir.path() + "/config";
-        QDir().mkpath(context.program_dir);
-        running = std::make_unique<kx::RunningProgram>(kx::kxexp_program(), context);
+struct Program : kx::bench::RunningKxexp {
+    explicit Program(bool maximised) : RunningKxexp(screen) {
         kx::PlotWindow& plot = running->plot_window();
         plot.show();
         if (maximised)
@@ -213,23 +204,6 @@ void slider_step(benchmark::State& bench, bool maximised) {
 
 // A bare Qt window with a child where the plot box would be, repainting its
 // whole rectangle from an image of the surface.
-class ImageBox : public QWidget {
-  public:
-    ImageBox(QWidget* parent, const QImage& image) : QWidget(parent), image_(image) {
-        setAttribute(Qt::WA_OpaquePaintEvent);
-    }
-
-  protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.drawImage(QPoint(0, 0), image_,
-                          QRect(image_.width() - width(), 0, width(), height()));
-    }
-
-  private:
-    QImage image_;
-};
-
 void slider_reference(benchmark::State& bench, bool maximised) {
     QRect box_place;
     QRect window_place;
@@ -241,7 +215,7 @@ void slider_reference(benchmark::State& bench, bool maximised) {
     Surface s;
     QWidget window;
     window.setGeometry(window_place);
-    ImageBox box(&window, std::as_const(*s.state.plot.surface).image());
+    kx::bench::ImageBox box(&window, std::as_const(*s.state.plot.surface).image());
     box.setGeometry(box_place);
     window.show();
     QCoreApplication::processEvents();
@@ -340,14 +314,7 @@ BENCHMARK(sweep_2000)->Iterations(3)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The offscreen platform cannot raise the stay-on-top tool windows and
-    // says so at every start of the program.
-    static const QtMessageHandler standard_handler = qInstallMessageHandler(nullptr);
-    qInstallMessageHandler(
-        [](QtMsgType type, const QMessageLogContext& context, const QString& message) {
-            if (!message.contains("does not support raise()"))
-                standard_handler(type, context, message);
-        });
+    kx::bench::hide_raise_warnings();
     QApplication app(argc, argv);
     return kx::bench::run_with_ratios(
         argc, argv,

@@ -79,6 +79,7 @@ void PlotWindow::create_controls() {
     paint_box1_->setObjectName("PaintBox1");
     describe_control(paint_box1_, "Zeichenfläche", {});
     connect(paint_box1_, &PaintBox::paint_requested, this, &PlotWindow::paint_surface);
+    overlay_.set_repaint([this](const QRect& box) { paint_box1_->update(box); });
     paint_box1_->installEventFilter(this);
 
     scroll_bar1_ = new QScrollBar(Qt::Horizontal, this);
@@ -283,8 +284,10 @@ void PlotWindow::redraw_coordinate_system() {
 }
 
 // Only what was drawn since the last show is renewed on the screen, unless
-// the view moved or the box changed its size.
+// the view moved or the box changed its size; what was shown over the
+// surface goes.
 void PlotWindow::show_surface() {
+    overlay_.clear();
     update_scroll_offsets(state_.plot, paint_box1_->width(), paint_box1_->height(),
                           {scroll_bar1_->value(), scroll_bar1_->maximum(), scroll_bar2_->value(),
                            scroll_bar2_->maximum()});
@@ -303,7 +306,7 @@ void PlotWindow::show_surface() {
 // surface size less the box size); every change of them runs show_surface.
 // Where the plot box is larger than the surface it shows the window's
 // background, which is filled beside the surface only.
-void PlotWindow::paint_surface(QPainter& painter) {
+void PlotWindow::paint_surface(QPainter& painter, const QRect& area) {
     const QImage& surface = std::as_const(*state_.plot.surface).image();
     const QRect shown(state_.plot.scroll_x, state_.plot.scroll_y, paint_box1_->width(),
                       paint_box1_->height());
@@ -312,6 +315,7 @@ void PlotWindow::paint_surface(QPainter& painter) {
         if (!strip.isEmpty())
             painter.fillRect(strip, palette().color(QPalette::Window));
     painter.drawImage(QPoint(0, 0), surface, shown);
+    overlay_.paint(painter, area, *state_.plot.surface, shown.topLeft());
 }
 
 void PlotWindow::layout_controls() {

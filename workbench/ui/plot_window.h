@@ -4,6 +4,7 @@
 
 #include "platform/controls/speed_button_group.h"
 #include "platform/controls/wheel.h"
+#include "platform/screen_overlay.h"
 #include "workbench/plot_host.h"
 #include "workbench/program.h"
 #include "workbench/prompt_codes.h"
@@ -66,6 +67,7 @@ class PlotWindow : public QWidget, public PlotHost {
     void enable_plot_window() override;
     void bring_plot_window_to_front() override;
     void set_default_cursor() override;
+    ScreenOverlay& screen_overlay() override { return overlay_; }
     void set_plot_box_cursor(int slot) override;
     void set_application_cursor(int slot) override;
     void show_point_option_marks() override;
@@ -137,7 +139,7 @@ class PlotWindow : public QWidget, public PlotHost {
     void create_tool_bar();
     void apply_k_switch(const QStringList& arguments);
     void set_scroll_maxima();
-    void paint_surface(QPainter& painter);
+    void paint_surface(QPainter& painter, const QRect& area);
     void FormShow();
     void bildwerte();
     void FormClose();
@@ -177,6 +179,7 @@ class PlotWindow : public QWidget, public PlotHost {
     QAction* koord_ausgeben_ = nullptr;
     QAction* hilfs_ausgeben_ = nullptr;
     QRect last_shown_; // the part of the surface the plot box showed last
+    ScreenOverlay overlay_;
     bool frame_fitted_ = false;
     bool quit_confirmed_ = false;
     bool background_pressed_ = false;
