@@ -4,7 +4,6 @@
 #include "apps/kxexp/kxexp_curve.h"
 #include "apps/kxexp/kxexp_experiment_window.h"
 #include "apps/kxexp/kxexp_field_rules.h"
-#include "apps/kxexp/kxexp_focus_keys.h"
 #include "base/number_text.h"
 #include "workbench/cp1252.h"
 #include "workbench/plot_host.h"
@@ -116,16 +115,14 @@ void ExpExperimentWindow::keyPressEvent(QKeyEvent* event) {
 // one (leaving an edit runs its check); Enter then starts the experiment.
 // Esc ends the plot window's current drawing action.
 bool ExpExperimentWindow::key_down(int key) {
-    const FocusStep step = focus_step(key);
-    if (step != FocusStep::None)
-        step == FocusStep::Next ? focusNextChild() : focusPreviousChild();
-    if (enter_key(key)) {
+    const bool moved = move_focus_by_key(key);
+    if (is_enter_key(key)) {
         ok_knopfClick();
     } else if (key == Qt::Key_Escape) {
         host_.enable_plot_window();
         host_.ende();
     } else {
-        return step != FocusStep::None;
+        return moved;
     }
     return true;
 }

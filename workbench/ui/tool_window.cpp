@@ -34,6 +34,20 @@ void ToolWindow::changeEvent(QEvent* event) {
         window_deactivated();
 }
 
+bool is_enter_key(int key) {
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+bool ToolWindow::move_focus_by_key(int key) {
+    if (is_enter_key(key) || key == Qt::Key_Down)
+        focusNextChild();
+    else if (key == Qt::Key_Up)
+        focusPreviousChild();
+    else
+        return false;
+    return true;
+}
+
 void ToolWindow::show_active() {
     showNormal();
     raise();

@@ -23,6 +23,10 @@ class ToolWindow : public QWidget {
     void place_beside(const QRect& plot_frame, bool limit_size = true);
 
   protected:
+    // Enter and cursor-down move the focus to the next control, cursor-up to
+    // the previous one, as in every window with fields; true when the key
+    // moved it.
+    bool move_focus_by_key(int key);
     // The window got or lost the keyboard. Qt counts a tool window as active
     // while its parent window is; these follow QApplication::activeWindow().
     virtual void window_activated() {}
@@ -33,5 +37,8 @@ class ToolWindow : public QWidget {
     WindowOutline definition_;
     bool active_ = false;
 };
+
+// Return or the keypad's Enter.
+bool is_enter_key(int key);
 
 } // namespace kx
