@@ -30,6 +30,18 @@ void switch_mode_on(WorkbenchState& state, const Tool& tool, PlotHost& host,
         host.set_button_down(*button, true);
 }
 
+void switch_mode(WorkbenchState& state, const Tool& tool, PlotHost& host, const QString& message) {
+    if (state.mode != tool.mode()) {
+        switch_mode_on(state, tool, host, message);
+        return;
+    }
+    tool.end(state, host);
+    state.mode = DrawMode::None;
+    if (const std::optional<ToolRole> button = tool.button())
+        host.set_button_down(*button, false);
+    host.ok_anzeige();
+}
+
 bool end_active_mode(WorkbenchState& state, const ToolSet& tools, PlotHost& host) {
     host.set_default_cursor();
     host.enable_scroll_bars(true);

@@ -24,6 +24,11 @@ bool any_mode_active(const WorkbenchState& state);
 void switch_mode_on(WorkbenchState& state, const Tool& tool, PlotHost& host,
                     const QString& message);
 
+// A tool's own button: switches its mode off when it is on (the tool's end
+// step, the mode off, its button released, " Status: ok"), else on as
+// switch_mode_on does.
+void switch_mode(WorkbenchState& state, const Tool& tool, PlotHost& host, const QString& message);
+
 // The arrow cursor, the scroll bars enabled; ends the active mode, if any: its tool's end step,
 // the mode off, its button and the end button released, " Status: ok".
 // True when no mode was active.

@@ -34,6 +34,8 @@ class PlotHost {
     virtual void bring_plot_window_to_front() = 0;
     // The application's cursor back to the arrow.
     virtual void set_default_cursor() = 0;
+    // The application's busy cursor, until set_default_cursor.
+    virtual void set_busy_cursor() = 0;
 
   protected:
     ~PlotHost() = default;

@@ -8,6 +8,8 @@
 #include "workbench/state.h"
 #include "workbench/tools/workbench_tools.h"
 #include "workbench/ui/about_box.h"
+#include "workbench/ui/colour_dialog.h"
+#include "workbench/ui/hatch_dialog.h"
 #include "workbench/ui/prompt_factories.h"
 #include "workbench/ui/prompt_window.h"
 
@@ -37,12 +39,14 @@ std::vector<WindowDefinition> kxexp_windows() {
         {{WindowId::PointShape, "TForm3", " Punktform", 210, 109, at(80), at(80)}},
         {{WindowId::Calculator, "TForm4", " Rechenknecht", 292, 116, at(500), at(80)},
          make_kxexp_calculator},
-        {{WindowId::HatchParameters, "Tform5", " Schraffur-Parameter", 216, 136, at(500), at(200)}},
+        {{WindowId::HatchParameters, "Tform5", " Schraffur-Parameter", 216, 136, at(500), at(200)},
+         make_hatch_dialog},
         {{WindowId::Label, "Tform6", " Grafik beschriften", 345, 128, at(140), at(170)}},
         {{WindowId::Experiment, "TForm7", " Experiment mit Exponentialfunktionen", 488, 133,
           centred(0), centred(215)},
          make_kxexp_experiment_window},
-        {{WindowId::Colours, "TForm8", " Zeichenfarbe", 360, 145, centred(200), centred(115)}},
+        {{WindowId::Colours, "TForm8", " Zeichenfarbe", 360, 145, centred(200), centred(115)},
+         make_colour_dialog},
         {{WindowId::AxisParallel, "TForm10", " Achsenparallelen", 260, 85, centred(250),
           centred(30)}},
         {{WindowId::About, "TForm9", " Info", 233, 202, centred(0), centred(0)}, make_about_box},

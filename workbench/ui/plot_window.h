@@ -64,6 +64,7 @@ class PlotWindow : public QWidget, public PlotHost {
     void enable_plot_window() override;
     void bring_plot_window_to_front() override;
     void set_default_cursor() override;
+    void set_busy_cursor() override;
 
     ExperimentWindow* experiment_window() const;
     bool any_mode_active() const;
@@ -85,6 +86,14 @@ class PlotWindow : public QWidget, public PlotHost {
     void info();
     // Opens the calculator; an active drawing mode ends first.
     void rechen_knecht();
+    // The hatch tool and the eraser on or off (knopf12, knopf06).
+    void schraffur();
+    void radieren();
+    // Shows the colour dialog; the active mode stays on.
+    void farb_paramClick();
+    // Shows the hatch dialog; an active drawing mode ends first.
+    void schraff_paramClick();
+
     // Opens the options menu below its button.
     void knopf20Click();
     QMenu* o_menu() const { return o_menu_; }
