@@ -27,6 +27,8 @@ class ModeControlTest : public QObject {
     void each_mode_ends_with_its_own_steps_data();
     void each_mode_ends_with_its_own_steps();
     void switching_on_ends_the_other_mode_first();
+    void own_button_switches_its_mode_off_data();
+    void own_button_switches_its_mode_off();
     void a_mode_without_a_tool_is_an_error();
 };
 
@@ -93,6 +95,34 @@ void ModeControlTest::switching_on_ends_the_other_mode_first() {
     QCOMPARE(host.calls, (QStringList{"ende", "message Modus Punkt setzen aktiv 3",
                                       QString("down %1").arg(int(ToolRole::Point))}));
     QCOMPARE(state.mode, DrawMode::Point);
+}
+
+// Unlike end_active_mode, the own button leaves the cursor, the scroll bars
+// and the end button alone.
+void ModeControlTest::own_button_switches_its_mode_off_data() {
+    QTest::addColumn<DrawMode>("mode");
+    QTest::addColumn<QStringList>("steps");
+    QTest::newRow("hatch") << DrawMode::Hatch << QStringList{"show", up(ToolRole::Hatch), "ok"};
+    QTest::newRow("eraser") << DrawMode::Eraser << QStringList{"show", up(ToolRole::Eraser), "ok"};
+}
+
+void ModeControlTest::own_button_switches_its_mode_off() {
+    QFETCH(DrawMode, mode);
+    QFETCH(QStringList, steps);
+    WorkbenchState state;
+    RecordingHost host;
+    host.state = &state;
+    const Tool& tool = tool_of(kxexp_program().tools, mode);
+    switch_mode(state, tool, host, "Modus aktiv");
+    QCOMPARE(host.calls,
+             (QStringList{"message Modus aktiv 3", QString("down %1").arg(int(*tool.button()))}));
+    QCOMPARE(state.mode, mode);
+    state.erasing = true;
+    host.calls.clear();
+    switch_mode(state, tool, host, "Modus aktiv");
+    QCOMPARE(host.calls, steps);
+    QCOMPARE(state.mode, DrawMode::None);
+    QCOMPARE(state.erasing, mode != DrawMode::Eraser);
 }
 
 void ModeControlTest::a_mode_without_a_tool_is_an_error() {
