@@ -29,18 +29,21 @@ const std::array<QString, 5> line_style_texts = {"normal", "gestrichelt", "gepun
 constexpr int typed_style_length = 12;
 
 // At most 12 characters can be typed; a longer text of the list, put there
-// by choosing it, can still be shortened.
+// by choosing it, can still be shortened. The line edit's text is already
+// the new one while it asks, so the length before is kept here.
 class TypedLengthValidator : public QValidator {
   public:
-    TypedLengthValidator(QLineEdit* edit) : QValidator(edit), edit_(edit) {}
+    explicit TypedLengthValidator(QLineEdit* edit) : QValidator(edit) {
+        connect(edit, &QLineEdit::textChanged, this,
+                [this](const QString& text) { length_before_ = text.size(); });
+    }
     State validate(QString& input, int&) const override {
-        return input.size() > typed_style_length && input.size() > edit_->text().size()
-                   ? Invalid
-                   : Acceptable;
+        return input.size() > typed_style_length && input.size() > length_before_ ? Invalid
+                                                                                  : Acceptable;
     }
 
   private:
-    QLineEdit* edit_;
+    qsizetype length_before_ = 0;
 };
 
 QGroupBox* create_group(QWidget* parent, const char* name, const QString& title,

@@ -1,0 +1,229 @@
+// The colour dialog TForm8 driven through its controls: what it shows when
+// it becomes active, what apply, O&K, Enter, "schließen" and Esc take over,
+// the exact texts of the line styles, and the colour button beside it.
+
+#include "platform/controls/speed_button.h"
+#include "support/program_fixture.h"
+#include "workbench/ui/colour_dialog.h"
+#include "workbench/ui/colour_grid.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QtTest>
+
+using namespace kx;
+
+namespace {
+
+struct Dialog {
+    ProgramFixture fixture;
+    RunningProgram& program = fixture.start();
+    WorkbenchState& state = program.state();
+    ColourDialog& dialog = *qobject_cast<ColourDialog*>(program.window("TForm8"));
+    SpeedButton& knopf04 = *program.plot_window().findChild<SpeedButton*>("knopf04");
+
+    Dialog() {
+        program.plot_window().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&program.plot_window()));
+    }
+    // Opened as the colour button opens it, active once the window system says so.
+    bool open() {
+        knopf04.click();
+        return QTest::qWaitFor([this] { return QApplication::activeWindow() == &dialog; });
+    }
+    // Every control changed from the defaults.
+    void change_all_controls() {
+        QTest::mouseClick(dialog.k_farbe(), Qt::LeftButton, {},
+                          dialog.k_farbe()->cell_rect(9).center());
+        QTest::mouseClick(dialog.l_farbe(), Qt::LeftButton, {},
+                          dialog.l_farbe()->cell_rect(2).center());
+        dialog.aus_knopf()->click();
+        dialog.ks_breite()->setValue(4);
+        dialog.ls_breite()->setValue(3);
+        dialog.ll_art()->setCurrentIndex(3);
+    }
+    void check_all_changed() {
+        QCOMPARE(state.graph_colour_index, 10);
+        QCOMPARE(state.line_colour_index, 3);
+        QCOMPARE(state.curve_colour_index, 10);
+        QCOMPARE(state.curve_colour, qRgb(255, 0, 0));
+        QCOMPARE(state.auto_colour, false);
+        QCOMPARE(state.graph_width, 4);
+        QCOMPARE(state.line_width, 3);
+        QCOMPARE(state.line_style, 4);
+    }
+    void check_all_unchanged() {
+        QCOMPARE(state.graph_colour_index, 4);
+        QCOMPARE(state.line_colour_index, 7);
+        QCOMPARE(state.curve_colour_index, 4);
+        QCOMPARE(state.auto_colour, true);
+        QCOMPARE(state.graph_width, 1);
+        QCOMPARE(state.line_width, 1);
+        QCOMPARE(state.line_style, 1);
+    }
+};
+
+} // namespace
+
+class ColourDialogTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void activation_shows_the_state();
+    void style_outside_the_table_leaves_the_text();
+    void ways_to_leave_data();
+    void ways_to_leave();
+    void style_text_must_match_exactly_data();
+    void style_text_must_match_exactly();
+    void at_most_twelve_characters_are_typed();
+    void colour_button_is_down_while_the_dialog_is_active();
+    void opening_keeps_the_active_mode();
+    void empty_cell_is_never_taken_over();
+};
+
+void ColourDialogTest::activation_shows_the_state() {
+    Dialog d;
+    d.state.graph_colour_index = 13;
+    d.state.line_colour_index = 2;
+    d.state.auto_colour = false;
+    d.state.line_style = 5;
+    d.state.graph_width = 5;
+    d.state.line_width = 2;
+    QVERIFY(d.open());
+    QCOMPARE(d.dialog.k_farbe()->colour_index(), 13);
+    QCOMPARE(d.dialog.l_farbe()->colour_index(), 2);
+    QVERIFY(d.dialog.aus_knopf()->isChecked());
+    QVERIFY(!d.dialog.ein_knopf()->isChecked());
+    QCOMPARE(d.dialog.ll_art()->currentText(), QString("strichdoppelpunktiert"));
+    QCOMPARE(d.dialog.ks_breite()->value(), 5);
+    QCOMPARE(d.dialog.ls_breite()->value(), 2);
+    QCOMPARE(d.dialog.ll_art()->count(), 5);
+    QCOMPARE(d.dialog.ll_art()->itemText(1), QString("gestrichelt"));
+    QCOMPARE(d.dialog.ll_art()->itemText(2), QString("gepunktet"));
+    QCOMPARE(d.dialog.ll_art()->itemText(3), QString("strichpunktiert"));
+}
+
+void ColourDialogTest::style_outside_the_table_leaves_the_text() {
+    Dialog d;
+    d.state.line_style = 3;
+    QVERIFY(d.open());
+    d.dialog.close();
+    d.state.line_style = 9;
+    QVERIFY(d.open());
+    QCOMPARE(d.dialog.ll_art()->currentText(), QString("gepunktet"));
+}
+
+void ColourDialogTest::ways_to_leave_data() {
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<bool>("applied");
+    QTest::addColumn<bool>("stays_open");
+    QTest::newRow("apply picture button") << "ueber_knopf" << true << true;
+    QTest::newRow("O&K") << "ok_knopf" << true << false;
+    QTest::newRow("Enter in the style field") << "enter" << true << false;
+    QTest::newRow("schliessen") << "abbruch_knopf" << false << false;
+    QTest::newRow("Esc") << "escape" << false << false;
+}
+
+void ColourDialogTest::ways_to_leave() {
+    QFETCH(QString, way);
+    QFETCH(bool, applied);
+    QFETCH(bool, stays_open);
+    Dialog d;
+    QVERIFY(d.open());
+    d.change_all_controls();
+    if (way == "enter" || way == "escape") {
+        d.dialog.ll_art()->lineEdit()->setFocus();
+        QTest::keyClick(d.dialog.ll_art()->lineEdit(),
+                        way == "enter" ? Qt::Key_Return : Qt::Key_Escape);
+    } else {
+        d.dialog.findChild<SpeedButton*>(way)->click();
+    }
+    if (applied)
+        d.check_all_changed();
+    else
+        d.check_all_unchanged();
+    QCOMPARE(d.dialog.isVisible(), stays_open);
+}
+
+void ColourDialogTest::style_text_must_match_exactly_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("style");
+    QTest::newRow("gestrichelt") << "gestrichelt" << 2;
+    QTest::newRow("shortened") << "gestrich" << 3;
+    QTest::newRow("capital letter") << "Gepunktet" << 3;
+    QTest::newRow("leading blank") << " normal" << 3;
+    QTest::newRow("unknown") << "wellig" << 3;
+    QTest::newRow("empty") << "" << 3;
+}
+
+void ColourDialogTest::style_text_must_match_exactly() {
+    QFETCH(QString, text);
+    QFETCH(int, style);
+    Dialog d;
+    d.state.line_style = 3;
+    QVERIFY(d.open());
+    QLineEdit* edit = d.dialog.ll_art()->lineEdit();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
+    QCOMPARE(d.dialog.ll_art()->currentText(), text);
+    d.dialog.ueber_knopf()->click();
+    QCOMPARE(d.state.line_style, style);
+}
+
+// The list's longest text is chosen whole, and can be shortened; typing
+// stops at twelve characters.
+void ColourDialogTest::at_most_twelve_characters_are_typed() {
+    Dialog d;
+    QVERIFY(d.open());
+    QComboBox* box = d.dialog.ll_art();
+    box->setCurrentIndex(4);
+    QCOMPARE(box->currentText(), QString("strichdoppelpunktiert"));
+    d.dialog.ueber_knopf()->click();
+    QCOMPARE(d.state.line_style, 5);
+    box->lineEdit()->end(false);
+    QTest::keyClick(box->lineEdit(), Qt::Key_Backspace);
+    QCOMPARE(box->currentText(), QString("strichdoppelpunktier"));
+    box->lineEdit()->selectAll();
+    QTest::keyClicks(box->lineEdit(), "abcdefghijklmnop");
+    QCOMPARE(box->currentText(), QString("abcdefghijkl"));
+}
+
+void ColourDialogTest::colour_button_is_down_while_the_dialog_is_active() {
+    Dialog d;
+    QVERIFY(!d.knopf04.down());
+    QVERIFY(d.open());
+    QVERIFY(d.knopf04.down());
+    QVERIFY(activate_window(&d.program.plot_window()));
+    QVERIFY(!d.knopf04.down());
+    QVERIFY(d.dialog.isVisible());
+    QVERIFY(activate_window(&d.dialog));
+    QVERIFY(d.knopf04.down());
+    d.dialog.ok_knopf()->click();
+    QVERIFY(!d.knopf04.down());
+}
+
+void ColourDialogTest::opening_keeps_the_active_mode() {
+    Dialog d;
+    d.program.plot_window().findChild<SpeedButton*>("knopf12")->click();
+    QCOMPARE(d.state.mode, DrawMode::Hatch);
+    QVERIFY(d.open());
+    QCOMPARE(d.state.mode, DrawMode::Hatch);
+    QVERIFY(d.program.plot_window().findChild<SpeedButton*>("knopf12")->down());
+    d.program.plot_window().o_menu()->findChild<QAction*>("farb_param")->trigger();
+    QCOMPARE(d.state.mode, DrawMode::Hatch);
+}
+
+void ColourDialogTest::empty_cell_is_never_taken_over() {
+    Dialog d;
+    QVERIFY(d.open());
+    for (ColourGrid* grid : {d.dialog.k_farbe(), d.dialog.l_farbe()})
+        QTest::mouseClick(grid, Qt::LeftButton, {}, grid->cell_rect(15).center());
+    d.dialog.ueber_knopf()->click();
+    QCOMPARE(d.state.graph_colour_index, 4);
+    QCOMPARE(d.state.line_colour_index, 7);
+}
+
+QTEST_MAIN(ColourDialogTest)
+#include "tst_colour_dialog.moc"
