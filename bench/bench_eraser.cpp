@@ -55,8 +55,8 @@ void eraser_move(benchmark::State& bench) {
     Program program;
     kx::WorkbenchState& state = program.running->state();
     kx::PlotWindow& plot = program.plot();
-    plot.radieren();
     const kx::Tool& eraser = kx::tool_of(kx::kxexp_program().tools, kx::DrawMode::Eraser);
+    kx::switch_tool_mode(state, eraser, plot);
     eraser.press(state, plot, {20, 20}, Qt::LeftButton);
     QCoreApplication::processEvents();
     int step = 0;

@@ -36,6 +36,9 @@ class PlotHost {
     virtual void set_default_cursor() = 0;
     // The application's busy cursor, until set_default_cursor.
     virtual void set_busy_cursor() = 0;
+    // The plot box's own cursor, by cursor slot; it shows while the
+    // application's cursor is the arrow.
+    virtual void set_plot_box_cursor(int slot) = 0;
 
   protected:
     ~PlotHost() = default;

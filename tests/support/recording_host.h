@@ -39,6 +39,7 @@ class RecordingHost : public PlotHost {
     void bring_plot_window_to_front() override { calls << "front"; }
     void set_default_cursor() override { calls << "arrow"; }
     void set_busy_cursor() override { calls << "busy"; }
+    void set_plot_box_cursor(int slot) override { calls << QString("cursor %1").arg(slot); }
 };
 
 } // namespace kx

@@ -178,13 +178,11 @@ void EraserToolTest::ending_the_mode_clears_erasing() {
     QFETCH(bool, own_button);
     Picture picture(40, 30);
     const ToolSet& tools = kxexp_program().tools;
-    switch_mode(picture.state, tool_of(tools, DrawMode::Eraser), picture.host,
-                "Modus Radieren aktiv");
+    switch_tool_mode(picture.state, tool_of(tools, DrawMode::Eraser), picture.host);
     QCOMPARE(picture.state.mode, DrawMode::Eraser);
     picture.press();
     if (own_button)
-        switch_mode(picture.state, tool_of(tools, DrawMode::Eraser), picture.host,
-                    "Modus Radieren aktiv");
+        switch_tool_mode(picture.state, tool_of(tools, DrawMode::Eraser), picture.host);
     else
         QVERIFY(!end_active_mode(picture.state, tools, picture.host));
     QCOMPARE(picture.state.mode, DrawMode::None);

@@ -101,25 +101,30 @@ void ModeControlTest::switching_on_ends_the_other_mode_first() {
 // and the end button alone.
 void ModeControlTest::own_button_switches_its_mode_off_data() {
     QTest::addColumn<DrawMode>("mode");
+    QTest::addColumn<QString>("message");
     QTest::addColumn<QStringList>("steps");
-    QTest::newRow("hatch") << DrawMode::Hatch << QStringList{"show", up(ToolRole::Hatch), "ok"};
-    QTest::newRow("eraser") << DrawMode::Eraser << QStringList{"show", up(ToolRole::Eraser), "ok"};
+    QTest::newRow("hatch") << DrawMode::Hatch
+                           << QString::fromUtf8("Modus Flächen schraffieren aktiv")
+                           << QStringList{"show", "ok", up(ToolRole::Hatch)};
+    QTest::newRow("eraser") << DrawMode::Eraser << "Modus Radieren aktiv"
+                            << QStringList{"show", "ok", up(ToolRole::Eraser)};
 }
 
 void ModeControlTest::own_button_switches_its_mode_off() {
     QFETCH(DrawMode, mode);
+    QFETCH(QString, message);
     QFETCH(QStringList, steps);
     WorkbenchState state;
     RecordingHost host;
     host.state = &state;
     const Tool& tool = tool_of(kxexp_program().tools, mode);
-    switch_mode(state, tool, host, "Modus aktiv");
-    QCOMPARE(host.calls,
-             (QStringList{"message Modus aktiv 3", QString("down %1").arg(int(*tool.button()))}));
+    switch_tool_mode(state, tool, host);
+    QCOMPARE(host.calls, (QStringList{QString("message %1 3").arg(message),
+                                      QString("down %1").arg(int(*tool.button()))}));
     QCOMPARE(state.mode, mode);
     state.erasing = true;
     host.calls.clear();
-    switch_mode(state, tool, host, "Modus aktiv");
+    switch_tool_mode(state, tool, host);
     QCOMPARE(host.calls, steps);
     QCOMPARE(state.mode, DrawMode::None);
     QCOMPARE(state.erasing, mode != DrawMode::Eraser);

@@ -36,6 +36,11 @@ void eraser_release(WorkbenchState& state) {
     state.erasing = false;
 }
 
+void EraserTool::switch_off(WorkbenchState& state, PlotHost& host) const {
+    Tool::switch_off(state, host);
+    state.erasing = false;
+}
+
 void EraserTool::end(WorkbenchState& state, PlotHost& host) const {
     host.show_surface();
     state.erasing = false;

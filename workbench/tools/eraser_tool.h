@@ -20,6 +20,7 @@ class EraserTool : public Tool {
     DrawMode mode() const override { return DrawMode::Eraser; }
     std::optional<ToolRole> button() const override { return ToolRole::Eraser; }
     std::optional<int> cursor_slot() const override { return 12; }
+    QString mode_message() const override { return QStringLiteral("Modus Radieren aktiv"); }
     void press(WorkbenchState& state, PlotHost&, QPoint, Qt::MouseButton) const override {
         eraser_press(state);
     }
@@ -29,6 +30,8 @@ class EraserTool : public Tool {
     void release(WorkbenchState& state, PlotHost&, QPoint, Qt::MouseButton) const override {
         eraser_release(state);
     }
+    // The own button also ends erasing.
+    void switch_off(WorkbenchState& state, PlotHost& host) const override;
     void end(WorkbenchState& state, PlotHost& host) const override;
 };
 

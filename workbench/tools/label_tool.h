@@ -11,6 +11,9 @@ class LabelTool : public Tool {
     DrawMode mode() const override { return DrawMode::Label; }
     std::optional<ToolRole> button() const override { return ToolRole::Label; }
     std::optional<int> cursor_slot() const override { return 8; }
+    QString mode_message() const override {
+        return QStringLiteral("Modus Grafik beschriften aktiv");
+    }
     void end(WorkbenchState& state, PlotHost& host) const override;
 };
 

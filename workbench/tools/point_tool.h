@@ -11,6 +11,7 @@ class PointTool : public Tool {
     DrawMode mode() const override { return DrawMode::Point; }
     std::optional<ToolRole> button() const override { return ToolRole::Point; }
     std::optional<int> cursor_slot() const override { return 13; }
+    QString mode_message() const override { return QStringLiteral("Modus Punkt setzen aktiv"); }
     void end(WorkbenchState& state, PlotHost& host) const override;
 };
 

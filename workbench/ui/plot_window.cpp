@@ -6,6 +6,7 @@
 #include "workbench/coordinate_system.h"
 #include "workbench/cp1252.h"
 #include "workbench/mapping.h"
+#include "workbench/mode_control.h"
 #include "workbench/settings.h"
 #include "workbench/ui/experiment_window.h"
 #include "workbench/ui/paint_box.h"
@@ -200,7 +201,8 @@ void PlotWindow::create_options_menu() {
     }
 }
 
-// Buttons whose tools are not built yet only go down and up again.
+// A tool's button switches its mode; buttons whose windows are not built yet
+// only go down and up again.
 void PlotWindow::connect_tool_bar() {
     const std::map<ToolRole, void (PlotWindow::*)()> handlers = {
         {ToolRole::StandardView, &PlotWindow::std_koord_werte},
@@ -214,8 +216,6 @@ void PlotWindow::connect_tool_bar() {
         {ToolRole::Options, &PlotWindow::knopf20Click},
         {ToolRole::Info, &PlotWindow::info},
         {ToolRole::Colours, &PlotWindow::farb_paramClick},
-        {ToolRole::Eraser, &PlotWindow::radieren},
-        {ToolRole::Hatch, &PlotWindow::schraffur},
     };
     // The colour button shows down while its dialog is the active window.
     if (const auto colours = buttons_.find(ToolRole::Colours); colours != buttons_.end())
@@ -224,6 +224,9 @@ void PlotWindow::connect_tool_bar() {
         const auto handler = handlers.find(role);
         if (handler != handlers.end())
             connect(button, &QToolButton::clicked, this, handler->second);
+        else if (const Tool* tool = tool_with_button(program_.tools, role))
+            connect(button, &QToolButton::clicked, this,
+                    [this, tool] { switch_tool_mode(state_, *tool, *this); });
         else
             connect(button, &QToolButton::clicked, button,
                     [button = button] { button->set_down(false); });

@@ -65,6 +65,8 @@ class PlotWindow : public QWidget, public PlotHost {
     void bring_plot_window_to_front() override;
     void set_default_cursor() override;
     void set_busy_cursor() override;
+    void set_plot_box_cursor(int slot) override;
+    QLabel* punkt_pos() const { return punkt_pos_; }
 
     ExperimentWindow* experiment_window() const;
     bool any_mode_active() const;
@@ -86,9 +88,6 @@ class PlotWindow : public QWidget, public PlotHost {
     void info();
     // Opens the calculator; an active drawing mode ends first.
     void rechen_knecht();
-    // The hatch tool and the eraser on or off (knopf12, knopf06).
-    void schraffur();
-    void radieren();
     // Shows the colour dialog; the active mode stays on.
     void farb_paramClick();
     // Shows the hatch dialog; an active drawing mode ends first.
@@ -145,6 +144,8 @@ class PlotWindow : public QWidget, public PlotHost {
     void release(ToolRole role);
     void close_tool_windows_for_quitting();
     void mouse_wheel(QPoint global_position, bool down);
+    // The plot box's mouse events to the dispatcher; true when it was one.
+    bool plot_box_mouse(QEvent* event);
     PromptAnswer prompt(WindowId window, const QString& line1, const QString& line2,
                         const QString& title, PromptButtons buttons, PromptEmphasis emphasis);
 
