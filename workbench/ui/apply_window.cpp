@@ -63,6 +63,20 @@ void ApplyWindow::apply_and_close() {
     close();
 }
 
+void ApplyWindow::showEvent(QShowEvent* event) {
+    ToolWindow::showEvent(event);
+    show_state();
+    just_shown_ = true;
+    brought_forward();
+}
+
+void ApplyWindow::window_activated() {
+    if (!just_shown_)
+        show_state();
+    just_shown_ = false;
+    brought_forward();
+}
+
 // The plot window's shortcuts reach into this tool window; Enter and Esc are
 // taken before them.
 bool ApplyWindow::own_key(QEvent* event) const {

@@ -29,6 +29,17 @@ class ApplyWindow : public ToolWindow {
     // O&K: apply, then close.
     void apply_and_close();
 
+    // The controls from the state's values (aktiv).
+    virtual void show_state() = 0;
+    // Further steps each time the window is shown or becomes active.
+    virtual void brought_forward() {}
+    // The controls show the state when the window is shown and whenever it
+    // becomes active again, so that changes not taken over are dropped; not
+    // at the activation that follows the showing, which the window system
+    // may report after the first keys typed into the window.
+    void showEvent(QShowEvent* event) override;
+    void window_activated() override;
+
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -40,6 +51,7 @@ class ApplyWindow : public ToolWindow {
     SpeedButton* abbruch_knopf_ = nullptr;
     SpeedButton* ueber_knopf_ = nullptr;
     SpeedButton* ok_knopf_ = nullptr;
+    bool just_shown_ = false;
 };
 
 } // namespace kx

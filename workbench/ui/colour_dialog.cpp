@@ -114,9 +114,8 @@ void ColourDialog::create_controls() {
                    QString::fromUtf8("geänderte Werte übernehmen und Fenster schließen"));
 }
 
-void ColourDialog::aktiv() {
+void ColourDialog::brought_forward() {
     host_.set_button_down(ToolRole::Colours, true);
-    show_state();
 }
 
 void ColourDialog::show_state() {
@@ -147,11 +146,6 @@ void ColourDialog::take_over_colours() {
             state_.line_style = int(row) + 1;
     state_.graph_width = ks_breite_->value();
     state_.line_width = ls_breite_->value();
-}
-
-void ColourDialog::showEvent(QShowEvent* event) {
-    ApplyWindow::showEvent(event);
-    aktiv();
 }
 
 void ColourDialog::closeEvent(QCloseEvent* event) {

@@ -23,7 +23,6 @@ class ColourDialog : public ApplyWindow {
                  QWidget* plot_window);
 
     // Handlers.
-    void aktiv();
     void inaktiv();
     void schliessen();
     void take_over_colours();
@@ -41,15 +40,13 @@ class ColourDialog : public ApplyWindow {
 
   protected:
     void apply() override { take_over_colours(); }
-    void window_activated() override { aktiv(); }
+    void show_state() override;
+    void brought_forward() override;
     void window_deactivated() override { inaktiv(); }
-    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
   private:
     void create_controls();
-    // The controls from the state's values.
-    void show_state();
 
     WorkbenchState& state_;
     PlotHost& host_;

@@ -5,7 +5,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyleOptionFocusRect>
 
 namespace kx {
 inline namespace KX_REAL_NAMESPACE {
@@ -67,11 +66,11 @@ void ColourGrid::paintEvent(QPaintEvent*) {
     painter.drawRect(chosen.adjusted(0, 0, -1, -1));
     painter.setPen(Qt::white);
     painter.drawRect(chosen.adjusted(1, 1, -2, -2));
+    // Drawn whichever way the focus came (the style's focus frame shows only
+    // after Tab), so that the grid always tells that the cursor keys reach it.
     if (hasFocus()) {
-        QStyleOptionFocusRect option;
-        option.initFrom(this);
-        option.rect = chosen.adjusted(3, 3, -3, -3);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+        painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        painter.drawRect(chosen.adjusted(3, 3, -4, -4));
     }
 }
 

@@ -30,7 +30,7 @@ HatchDialog::HatchDialog(const WindowOutline& definition, WorkbenchState& state,
     setAccessibleDescription(toolTip());
     create_controls();
     take_enter_and_escape();
-    aktiv();
+    show_state();
 }
 
 void HatchDialog::create_controls() {
@@ -56,7 +56,7 @@ void HatchDialog::create_controls() {
 }
 
 // The state's row is shown; selecting it again changes nothing.
-void HatchDialog::aktiv() {
+void HatchDialog::show_state() {
     if (state_.hatch_style >= 1 && state_.hatch_style <= pattern_count)
         liste_->setCurrentRow(state_.hatch_style - 1);
     farbe_->set_colour_index(state_.hatch_colour_index);
@@ -70,11 +70,6 @@ void HatchDialog::listeClick() {
 void HatchDialog::take_over_hatch() {
     state_.hatch_colour_index = farbe_->colour_index();
     listeClick();
-}
-
-void HatchDialog::showEvent(QShowEvent* event) {
-    ApplyWindow::showEvent(event);
-    aktiv();
 }
 
 ToolWindow* make_hatch_dialog(const WindowContext& context) {

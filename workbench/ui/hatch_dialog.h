@@ -19,7 +19,6 @@ class HatchDialog : public ApplyWindow {
     HatchDialog(const WindowOutline& definition, WorkbenchState& state, QWidget* plot_window);
 
     // Handlers.
-    void aktiv();
     void listeClick();
     void take_over_hatch();
     void uebernehmen() { apply_and_close(); }
@@ -31,8 +30,7 @@ class HatchDialog : public ApplyWindow {
 
   protected:
     void apply() override { take_over_hatch(); }
-    void window_activated() override { aktiv(); }
-    void showEvent(QShowEvent* event) override;
+    void show_state() override;
 
   private:
     void create_controls();

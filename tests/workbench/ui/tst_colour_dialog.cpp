@@ -71,6 +71,8 @@ class ColourDialogTest : public QObject {
     Q_OBJECT
   private slots:
     void activation_shows_the_state();
+    void keys_before_the_first_activation_stay();
+    void coming_back_drops_what_was_not_taken_over();
     void style_outside_the_table_leaves_the_text();
     void ways_to_leave_data();
     void ways_to_leave();
@@ -102,6 +104,32 @@ void ColourDialogTest::activation_shows_the_state() {
     QCOMPARE(d.dialog.ll_art()->itemText(1), QString("gestrichelt"));
     QCOMPARE(d.dialog.ll_art()->itemText(2), QString("gepunktet"));
     QCOMPARE(d.dialog.ll_art()->itemText(3), QString("strichpunktiert"));
+}
+
+// The window system may report the activation after the first keys typed
+// into the new window.
+void ColourDialogTest::keys_before_the_first_activation_stay() {
+    Dialog d;
+    d.dialog.show();
+    QTest::keyClick(d.dialog.k_farbe(), Qt::Key_Left);
+    QCOMPARE(d.dialog.k_farbe()->colour_index(), 3);
+    QVERIFY(activate_window(&d.dialog));
+    QCOMPARE(d.dialog.k_farbe()->colour_index(), 3);
+    QVERIFY(d.knopf04.down());
+}
+
+void ColourDialogTest::coming_back_drops_what_was_not_taken_over() {
+    Dialog d;
+    QVERIFY(d.open());
+    d.change_all_controls();
+    QVERIFY(activate_window(&d.program.plot_window()));
+    QVERIFY(activate_window(&d.dialog));
+    QCOMPARE(d.dialog.k_farbe()->colour_index(), 4);
+    QCOMPARE(d.dialog.l_farbe()->colour_index(), 7);
+    QVERIFY(d.dialog.ein_knopf()->isChecked());
+    QCOMPARE(d.dialog.ks_breite()->value(), 1);
+    QCOMPARE(d.dialog.ls_breite()->value(), 1);
+    QCOMPARE(d.dialog.ll_art()->currentText(), QString("normal"));
 }
 
 void ColourDialogTest::style_outside_the_table_leaves_the_text() {

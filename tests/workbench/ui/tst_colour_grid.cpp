@@ -4,6 +4,7 @@
 
 #include "workbench/ui/colour_grid.h"
 
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -33,6 +34,8 @@ class ColourGridTest : public QObject {
     void click_chooses_a_cell_but_never_the_empty_one();
     void cursor_keys_move_within_the_grid_data();
     void cursor_keys_move_within_the_grid();
+    void focus_shows_however_it_came_data();
+    void focus_shows_however_it_came();
     void index_without_a_colour_keeps_the_choice_data();
     void index_without_a_colour_keeps_the_choice();
 };
@@ -96,6 +99,40 @@ void ColourGridTest::cursor_keys_move_within_the_grid() {
     grid.set_colour_index(from);
     QTest::keyClick(&grid, Qt::Key(key));
     QCOMPARE(grid.colour_index(), to);
+}
+
+void ColourGridTest::focus_shows_however_it_came_data() {
+    QTest::addColumn<int>("reason");
+    QTest::newRow("mouse") << int(Qt::MouseFocusReason);
+    QTest::newRow("Tab") << int(Qt::TabFocusReason);
+    QTest::newRow("window shown") << int(Qt::ActiveWindowFocusReason);
+}
+
+// A frame inside the chosen cell tells that the cursor keys reach the grid.
+void ColourGridTest::focus_shows_however_it_came() {
+    QFETCH(int, reason);
+    QWidget window;
+    QLineEdit before(&window); // has the focus first
+    before.setGeometry(0, 90, 84, 20);
+    ColourGrid grid(&window);
+    grid.setGeometry(0, 0, 84, 84);
+    grid.set_colour_index(12); // yellow
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    before.setFocus();
+    const auto marked = [&grid] {
+        const QImage picture = grid.grab().toImage();
+        const QRect inside = grid.cell_rect(11).adjusted(3, 3, -3, -3);
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            for (int x = inside.left(); x <= inside.right(); ++x)
+                if (picture.pixel(x, y) != qRgb(255, 255, 0))
+                    return true;
+        return false;
+    };
+    QVERIFY(!marked());
+    grid.setFocus(Qt::FocusReason(reason));
+    QVERIFY(grid.hasFocus());
+    QVERIFY(marked());
 }
 
 void ColourGridTest::index_without_a_colour_keeps_the_choice_data() {
