@@ -46,6 +46,12 @@ class TypedLengthValidator : public QValidator {
     qsizetype length_before_ = 0;
 };
 
+// The number the help shows for the controls (F1 is left to the desktop).
+void set_help_context(std::initializer_list<QWidget*> controls, int help_context) {
+    for (QWidget* control : controls)
+        control->setProperty("help_context", help_context);
+}
+
 QGroupBox* create_group(QWidget* parent, const char* name, const QString& title,
                         const QString& hint, const QRect& place) {
     auto* group = new QGroupBox(title, parent);
@@ -62,6 +68,7 @@ ColourDialog::ColourDialog(const WindowOutline& definition, WorkbenchState& stat
     : ApplyWindow(definition, plot_window), state_(state), host_(host) {
     setToolTip(QString::fromUtf8("Farben für Graphen und Linien festlegen"));
     setAccessibleDescription(toolTip());
+    set_help_context({this}, 90);
     create_controls();
     take_enter_and_escape();
     show_state();
@@ -70,10 +77,12 @@ ColourDialog::ColourDialog(const WindowOutline& definition, WorkbenchState& stat
 void ColourDialog::create_controls() {
     const QString graph_hint = QString::fromUtf8("gewünschte Graphfarbe");
     const QString line_hint = QString::fromUtf8("gewünschte Linienfarbe");
-    create_caption(this, "Label1", "Graphfarbe", graph_hint, {8, 4});
+    QLabel* label1 = create_caption(this, "Label1", "Graphfarbe", graph_hint, {8, 4});
     k_farbe_ = create_colour_grid(this, "k_farbe", "Graphfarbe", graph_hint, {8, 20, 84, 84});
-    create_caption(this, "Label2", "Linienfarbe", line_hint, {100, 4});
+    set_help_context({label1, k_farbe_}, 91);
+    QLabel* label2 = create_caption(this, "Label2", "Linienfarbe", line_hint, {100, 4});
     l_farbe_ = create_colour_grid(this, "l_farbe", "Linienfarbe", line_hint, {100, 20, 84, 84});
+    set_help_context({label2, l_farbe_}, 92);
 
     const QString auto_hint = QString::fromUtf8("automatische Farbänderung  EIN/AUS");
     QGroupBox* group1 = create_group(this, "GroupBox1", "Autofarbe", auto_hint, {192, 2, 66, 60});
@@ -85,16 +94,18 @@ void ColourDialog::create_controls() {
     aus_knopf_->setObjectName("aus_knopf");
     aus_knopf_->setGeometry(10, 38, 50, 18);
     describe_control(aus_knopf_, "Autofarbe AUS", auto_hint);
+    set_help_context({group1, ein_knopf_, aus_knopf_}, 93);
 
     const QString width_hint = "Linienbreite zwischen 1 und 5";
     QGroupBox* group3 =
         create_group(this, "GroupBox3", "Strichbreiten", width_hint, {264, 2, 90, 60});
-    create_caption(group3, "Label5", "Graph:", width_hint, {8, 20});
+    QLabel* label5 = create_caption(group3, "Label5", "Graph:", width_hint, {8, 20});
     ks_breite_ = create_width_spinner(group3, "ks_breite", "Strichbreite Graph", width_hint,
                                       {50, 16, 34, 20});
-    create_caption(group3, "Label6", "Linien:", width_hint, {8, 40});
+    QLabel* label6 = create_caption(group3, "Label6", "Linien:", width_hint, {8, 40});
     ls_breite_ = create_width_spinner(group3, "ls_breite", "Strichbreite Linien", width_hint,
                                       {50, 37, 34, 20});
+    set_help_context({group3, label5, ks_breite_, label6, ls_breite_}, 94);
 
     const QString style_hint = QString::fromUtf8("Linienform für Linien");
     QGroupBox* group2 =
@@ -109,6 +120,7 @@ void ColourDialog::create_controls() {
         ll_art_->addItem(text);
     ll_art_->lineEdit()->setValidator(new TypedLengthValidator(ll_art_->lineEdit()));
     describe_control(ll_art_, "Linien-Strichform", style_hint);
+    set_help_context({group2, ll_art_}, 95);
 
     create_buttons(159, 114, QString::fromUtf8("geänderte Werte übernehmen"),
                    QString::fromUtf8("geänderte Werte übernehmen und Fenster schließen"));

@@ -3,6 +3,7 @@
 // the exact texts of the line styles, and the colour button beside it.
 
 #include "platform/controls/speed_button.h"
+#include "support/control_texts.h"
 #include "support/program_fixture.h"
 #include "workbench/ui/colour_dialog.h"
 #include "workbench/ui/colour_grid.h"
@@ -70,6 +71,8 @@ struct Dialog {
 class ColourDialogTest : public QObject {
     Q_OBJECT
   private slots:
+    void controls_have_captions_hints_and_help_contexts_data();
+    void controls_have_captions_hints_and_help_contexts();
     void activation_shows_the_state();
     void keys_before_the_first_activation_stay();
     void coming_back_drops_what_was_not_taken_over();
@@ -83,6 +86,47 @@ class ColourDialogTest : public QObject {
     void opening_keeps_the_active_mode();
     void empty_cell_is_never_taken_over();
 };
+
+void ColourDialogTest::controls_have_captions_hints_and_help_contexts_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("hint");
+    QTest::addColumn<int>("help_context");
+    const auto row = [](const char* name, const char* caption, const char* hint, int help) {
+        QTest::newRow(name) << QString(name) << QString::fromUtf8(caption)
+                            << QString::fromUtf8(hint) << help;
+    };
+    row("TForm8", " Zeichenfarbe", "Farben für Graphen und Linien festlegen", 90);
+    row("Label1", "Graphfarbe", "gewünschte Graphfarbe", 91);
+    row("k_farbe", "", "gewünschte Graphfarbe", 91);
+    row("Label2", "Linienfarbe", "gewünschte Linienfarbe", 92);
+    row("l_farbe", "", "gewünschte Linienfarbe", 92);
+    row("GroupBox1", "Autofarbe", "automatische Farbänderung  EIN/AUS", 93);
+    row("ein_knopf", "EIN", "automatische Farbänderung  EIN/AUS", 93);
+    row("aus_knopf", "AUS", "automatische Farbänderung  EIN/AUS", 93);
+    row("GroupBox3", "Strichbreiten", "Linienbreite zwischen 1 und 5", 94);
+    row("Label5", "Graph:", "Linienbreite zwischen 1 und 5", 94);
+    row("ks_breite", "", "Linienbreite zwischen 1 und 5", 94);
+    row("Label6", "Linien:", "Linienbreite zwischen 1 und 5", 94);
+    row("ls_breite", "", "Linienbreite zwischen 1 und 5", 94);
+    row("GroupBox2", "Linien-Strichform", "Linienform für Linien", 95);
+    row("ll_art", "", "Linienform für Linien", 95);
+    row("abbruch_knopf", "schli&eßen", "Fenster ohne Übernahme der geänderten Werte schließen", 0);
+    row("ueber_knopf", "", "geänderte Werte übernehmen", 0);
+    row("ok_knopf", "O&K", "geänderte Werte übernehmen und Fenster schließen", 0);
+}
+
+// The buttons carry no number of their own (0).
+void ColourDialogTest::controls_have_captions_hints_and_help_contexts() {
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(QString, hint);
+    QFETCH(int, help_context);
+    Dialog d;
+    QWidget* control = name == "TForm8" ? &d.dialog : d.dialog.findChild<QWidget*>(name);
+    check_described(control, caption, hint);
+    QCOMPARE(control->property("help_context").toInt(), help_context);
+}
 
 void ColourDialogTest::activation_shows_the_state() {
     Dialog d;

@@ -3,6 +3,7 @@
 // ends the active drawing mode.
 
 #include "platform/controls/speed_button.h"
+#include "support/control_texts.h"
 #include "support/program_fixture.h"
 #include "workbench/ui/colour_grid.h"
 #include "workbench/ui/hatch_dialog.h"
@@ -44,12 +45,41 @@ struct Dialog {
 class HatchDialogTest : public QObject {
     Q_OBJECT
   private slots:
+    void controls_have_captions_and_hints_data();
+    void controls_have_captions_and_hints();
     void activation_shows_the_state();
     void pattern_click_takes_effect_at_once();
     void ways_to_leave_data();
     void ways_to_leave();
     void opening_ends_the_active_mode();
 };
+
+void HatchDialogTest::controls_have_captions_and_hints_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("hint");
+    const auto row = [](const char* name, const char* caption, const char* hint) {
+        QTest::newRow(name) << QString(name) << QString::fromUtf8(caption)
+                            << QString::fromUtf8(hint);
+    };
+    row("Tform5", " Schraffur-Parameter", "Farbe und Art der Schraffur wählen");
+    row("Label1", "Schraffurfarbe:", "Schraffurfarbe");
+    row("farbe", "", "Schraffurfarbe");
+    row("Label2", "Art der Schraffur:", "Art der Schraffur");
+    row("liste", "", "Art der Schraffur");
+    row("abbruch_knopf", "schli&eßen", "Fenster ohne Übernahme der geänderten Werte schließen");
+    row("ueber_knopf", "", "aktuelle Werte übernehmen");
+    row("ok_knopf", "O&K", "neue Werte übernehmen und Fenster schließen");
+}
+
+void HatchDialogTest::controls_have_captions_and_hints() {
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(QString, hint);
+    Dialog d;
+    check_described(name == "Tform5" ? &d.dialog : d.dialog.findChild<QWidget*>(name), caption,
+                    hint);
+}
 
 void HatchDialogTest::activation_shows_the_state() {
     Dialog d;
