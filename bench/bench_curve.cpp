@@ -21,6 +21,7 @@
 #include "apps/kxexp/kxexp_program.h"
 #include "apps/kxexp/kxexp_state.h"
 #include "bench_ratios.h"
+#include "bench_windows.h"
 #include "tests/support/paint_counter.h"
 #include "workbench/coordinate_system.h"
 #include "workbench/mapping.h"
@@ -205,25 +206,6 @@ void slider_step(benchmark::State& bench, bool maximised) {
     bench.counters["plot_box_height"] = program.box().height();
 }
 
-// A bare Qt window with a child where the plot box would be, repainting its
-// whole rectangle from an image of the surface.
-class ImageBox : public QWidget {
-  public:
-    ImageBox(QWidget* parent, const QImage& image) : QWidget(parent), image_(image) {
-        setAttribute(Qt::WA_OpaquePaintEvent);
-    }
-
-  protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.drawImage(QPoint(0, 0), image_,
-                          QRect(image_.width() - width(), 0, width(), height()));
-    }
-
-  private:
-    QImage image_;
-};
-
 void slider_reference(benchmark::State& bench, bool maximised) {
     QRect box_place;
     QRect window_place;
@@ -235,7 +217,7 @@ void slider_reference(benchmark::State& bench, bool maximised) {
     Surface s;
     QWidget window;
     window.setGeometry(window_place);
-    ImageBox box(&window, std::as_const(*s.state.plot.surface).image());
+    kx::bench::ImageBox box(&window, std::as_const(*s.state.plot.surface).image());
     box.setGeometry(box_place);
     window.show();
     QCoreApplication::processEvents();
@@ -305,16 +287,7 @@ BENCHMARK_CAPTURE(slider_reference, maximised, true)
 BENCHMARK(sweep_2000)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The offscreen platform cannot raise the stay-on-top tool windows and
-    // says so at every start of the program.
-    static const QtMessageHandler standard_handler = qInstallMessageHandler(nullptr);
-    qInstallMessageHandler(
-        [](QtMsgType type, const QMessageLogContext& context, const QString& message) {
-            if (!message.contains("does not support raise()"))
-                standard_handler(type, context, message);
-        });
+    kx::bench::prepare_window_platform();
     QApplication app(argc, argv);
     return kx::bench::run_with_ratios(
         argc, argv,

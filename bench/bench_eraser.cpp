@@ -9,6 +9,7 @@
 
 #include "apps/kxexp/kxexp_program.h"
 #include "bench_ratios.h"
+#include "bench_windows.h"
 #include "workbench/coordinate_system.h"
 #include "workbench/mode_control.h"
 #include "workbench/ui/paint_box.h"
@@ -68,25 +69,6 @@ void eraser_move(benchmark::State& bench) {
     bench.counters["plot_box_height"] = program.box().height();
 }
 
-// A bare Qt window with a child where the plot box would be, painting the
-// part of an image that the plot box would show.
-class ImageBox : public QWidget {
-  public:
-    ImageBox(QWidget* parent, const QImage& image) : QWidget(parent), image_(image) {
-        setAttribute(Qt::WA_OpaquePaintEvent);
-    }
-
-  protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.drawImage(QPoint(0, 0), image_,
-                          QRect(image_.width() - width(), 0, width(), height()));
-    }
-
-  private:
-    QImage image_;
-};
-
 void eraser_reference(benchmark::State& bench) {
     QRect box_place;
     QRect window_place;
@@ -99,7 +81,7 @@ void eraser_reference(benchmark::State& bench) {
     }
     QWidget window;
     window.setGeometry(window_place);
-    ImageBox box(&window, surface);
+    kx::bench::ImageBox box(&window, surface);
     box.setGeometry(box_place);
     window.show();
     QCoreApplication::processEvents();
@@ -123,16 +105,7 @@ BENCHMARK(eraser_reference)
     ->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The offscreen platform cannot raise the stay-on-top tool windows and
-    // says so at every start of the program.
-    static const QtMessageHandler standard_handler = qInstallMessageHandler(nullptr);
-    qInstallMessageHandler(
-        [](QtMsgType type, const QMessageLogContext& context, const QString& message) {
-            if (!message.contains("does not support raise()"))
-                standard_handler(type, context, message);
-        });
+    kx::bench::prepare_window_platform();
     QApplication app(argc, argv);
     return kx::bench::run_with_ratios(argc, argv, {{"eraser_move", "eraser_reference", 1.25}});
 }

@@ -3,7 +3,7 @@
 
 #include "apps/kxexp/kxexp_program.h"
 #include "support/canvas_art.h"
-#include "support/recording_host.h"
+#include "support/surface_state.h"
 #include "workbench/mode_control.h"
 #include "workbench/tools/eraser_tool.h"
 
@@ -14,19 +14,13 @@ using namespace kx::test;
 
 namespace {
 
-// A black surface of kxexp's state, so that every erased pixel shows.
-struct Picture {
-    WorkbenchState state;
-    RecordingHost host;
+// A black surface, so that every erased pixel shows.
+struct Picture : SurfaceState {
     EraserTool tool;
 
-    Picture(int width, int height) {
-        init_workbench_state(kxexp_program(), state);
-        state.plot.surface.emplace(width, height);
-        state.plot.surface->image().fill(Qt::black);
-        host.state = &state;
+    Picture(int width, int height) : SurfaceState(width, height) {
+        surface().image().fill(Qt::black);
     }
-    Canvas& surface() { return *state.plot.surface; }
     void press() { tool.press(state, host, {0, 0}, Qt::LeftButton); }
     void move(QPoint at) { tool.move(state, host, at); }
     void release() { tool.release(state, host, {0, 0}, Qt::LeftButton); }

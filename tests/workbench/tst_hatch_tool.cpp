@@ -7,14 +7,15 @@
 #include "apps/kxexp/kxexp_program.h"
 #include "apps/kxexp/kxexp_state.h"
 #include "support/canvas_art.h"
-#include "support/recording_host.h"
 #include "support/reference_fill.h"
+#include "support/surface_state.h"
 #include "workbench/coordinate_system.h"
 #include "workbench/mapping.h"
 #include "workbench/tools/hatch_tool.h"
 
 #include <QtTest>
 #include <functional>
+#include <memory>
 
 using namespace kx;
 using namespace kx::test;
@@ -23,18 +24,11 @@ namespace {
 
 using Figure = std::function<void(Canvas&)>;
 
-// A white surface of kxexp's state, nothing scrolled.
-struct Picture {
-    WorkbenchState state;
-    RecordingHost host;
+// A white surface.
+struct Picture : SurfaceState {
     HatchTool tool;
 
-    Picture(int width, int height) {
-        init_workbench_state(kxexp_program(), state);
-        state.plot.surface.emplace(width, height);
-        host.state = &state;
-    }
-    Canvas& surface() { return *state.plot.surface; }
+    using SurfaceState::SurfaceState;
     QImage image() const {
         return state.plot.surface->image().convertToFormat(QImage::Format_RGB32);
     }
@@ -215,30 +209,30 @@ void HatchToolTest::phase_is_fixed_to_the_surface_origin_data() {
 // the fill starts from, the same pixels are painted.
 void HatchToolTest::phase_is_fixed_to_the_surface_origin() {
     QFETCH(int, style);
-    Picture picture(45, 30);
-    picture.surface().move_to(21, 0);
-    picture.surface().line_to(21, 30);
-    const QImage before = picture.image();
-    picture.state.hatch_style = style;
-    picture.state.hatch_colour_index = 13;
-    picture.press({3, 5});
-    picture.press({40, 26});
+    const auto split = [style] {
+        auto picture = std::make_unique<Picture>(45, 30);
+        picture->surface().move_to(21, 0);
+        picture->surface().line_to(21, 30);
+        picture->state.hatch_style = style;
+        picture->state.hatch_colour_index = 13;
+        return picture;
+    };
+    const std::unique_ptr<Picture> picture = split();
+    const QImage before = picture->image();
+    picture->press({3, 5});
+    picture->press({40, 26});
     const QImage both = hatched(hatched(before, {3, 5}, blue, style), {40, 26}, blue, style);
-    QCOMPARE(picture.image(), both);
+    QCOMPARE(picture->image(), both);
 
-    Picture elsewhere(45, 30);
-    elsewhere.surface().move_to(21, 0);
-    elsewhere.surface().line_to(21, 30);
-    elsewhere.state.hatch_style = style;
-    elsewhere.state.hatch_colour_index = 13;
-    elsewhere.press({17, 29});
-    elsewhere.press({22, 0});
-    QCOMPARE(elsewhere.image(), picture.image());
+    const std::unique_ptr<Picture> elsewhere = split();
+    elsewhere->press({17, 29});
+    elsewhere->press({22, 0});
+    QCOMPARE(elsewhere->image(), picture->image());
     const QStringList cell = hatch_cell(style);
     for (int y = 0; y < 30; ++y)
         for (int x = 0; x < 45; ++x)
             if (x != 21)
-                QCOMPARE(elsewhere.surface().pixel(x, y) == blue, cell[y % 8][x % 8] == 'B');
+                QCOMPARE(elsewhere->surface().pixel(x, y) == blue, cell[y % 8][x % 8] == 'B');
 }
 
 void HatchToolTest::press_takes_the_scroll_offsets() {

@@ -5,6 +5,7 @@
 #include "platform/controls/speed_button.h"
 #include "support/control_texts.h"
 #include "support/program_fixture.h"
+#include "support/ways_to_leave.h"
 #include "workbench/ui/colour_dialog.h"
 #include "workbench/ui/colour_grid.h"
 
@@ -187,14 +188,7 @@ void ColourDialogTest::style_outside_the_table_leaves_the_text() {
 }
 
 void ColourDialogTest::ways_to_leave_data() {
-    QTest::addColumn<QString>("way");
-    QTest::addColumn<bool>("applied");
-    QTest::addColumn<bool>("stays_open");
-    QTest::newRow("apply picture button") << "ueber_knopf" << true << true;
-    QTest::newRow("O&K") << "ok_knopf" << true << false;
-    QTest::newRow("Enter in the style field") << "enter" << true << false;
-    QTest::newRow("schliessen") << "abbruch_knopf" << false << false;
-    QTest::newRow("Esc") << "escape" << false << false;
+    add_ways_to_leave("Enter in the style field");
 }
 
 void ColourDialogTest::ways_to_leave() {
@@ -204,13 +198,7 @@ void ColourDialogTest::ways_to_leave() {
     Dialog d;
     QVERIFY(d.open());
     d.change_all_controls();
-    if (way == "enter" || way == "escape") {
-        d.dialog.ll_art()->lineEdit()->setFocus();
-        QTest::keyClick(d.dialog.ll_art()->lineEdit(),
-                        way == "enter" ? Qt::Key_Return : Qt::Key_Escape);
-    } else {
-        d.dialog.findChild<SpeedButton*>(way)->click();
-    }
+    leave_by(d.dialog, d.dialog.ll_art()->lineEdit(), way);
     if (applied)
         d.check_all_changed();
     else

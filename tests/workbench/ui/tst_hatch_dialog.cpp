@@ -5,6 +5,7 @@
 #include "platform/controls/speed_button.h"
 #include "support/control_texts.h"
 #include "support/program_fixture.h"
+#include "support/ways_to_leave.h"
 #include "workbench/ui/colour_grid.h"
 #include "workbench/ui/hatch_dialog.h"
 
@@ -117,14 +118,7 @@ void HatchDialogTest::pattern_click_takes_effect_at_once() {
 }
 
 void HatchDialogTest::ways_to_leave_data() {
-    QTest::addColumn<QString>("way");
-    QTest::addColumn<bool>("applied");
-    QTest::addColumn<bool>("stays_open");
-    QTest::newRow("apply picture button") << "ueber_knopf" << true << true;
-    QTest::newRow("O&K") << "ok_knopf" << true << false;
-    QTest::newRow("Enter in the list") << "enter" << true << false;
-    QTest::newRow("schliessen") << "abbruch_knopf" << false << false;
-    QTest::newRow("Esc") << "escape" << false << false;
+    add_ways_to_leave("Enter in the list");
 }
 
 void HatchDialogTest::ways_to_leave() {
@@ -135,10 +129,7 @@ void HatchDialogTest::ways_to_leave() {
     QVERIFY(d.open());
     d.click_cell(14);
     d.click_row(0);
-    if (way == "enter" || way == "escape")
-        QTest::keyClick(d.dialog.liste(), way == "enter" ? Qt::Key_Return : Qt::Key_Escape);
-    else
-        d.dialog.findChild<SpeedButton*>(way)->click();
+    leave_by(d.dialog, d.dialog.liste(), way);
     QCOMPARE(d.state.hatch_colour_index, applied ? 15 : 12);
     QCOMPARE(d.state.hatch_style, 1);
     QCOMPARE(d.dialog.isVisible(), stays_open);

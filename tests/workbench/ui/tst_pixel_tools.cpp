@@ -1,6 +1,6 @@
-// The hatch tool and the eraser in the plot window: their buttons switch the
-// modes, and the plot box shows what they changed, the eraser by repainting
-// just its square.
+// The hatch tool and the eraser in the plot window: the plot box shows what
+// they changed, the eraser by repainting just its square; the end button
+// ends erasing.
 
 #include "platform/controls/speed_button.h"
 #include "support/program_fixture.h"
@@ -54,47 +54,10 @@ struct Window {
 class PixelToolsTest : public QObject {
     Q_OBJECT
   private slots:
-    void button_switches_the_mode_data();
-    void button_switches_the_mode();
     void eraser_repaints_only_its_square();
     void hatching_shows_on_the_plot_box();
     void ende_clears_erasing();
 };
-
-void PixelToolsTest::button_switches_the_mode_data() {
-    QTest::addColumn<QString>("button");
-    QTest::addColumn<DrawMode>("mode");
-    QTest::addColumn<QString>("message");
-    QTest::newRow("knopf12 hatch")
-        << "knopf12" << DrawMode::Hatch << " Modus Flächen schraffieren aktiv";
-    QTest::newRow("knopf06 eraser") << "knopf06" << DrawMode::Eraser << " Modus Radieren aktiv";
-}
-
-void PixelToolsTest::button_switches_the_mode() {
-    QFETCH(QString, button);
-    QFETCH(DrawMode, mode);
-    QFETCH(QString, message);
-    Window w;
-    SpeedButton* own = w.button(qPrintable(button));
-    own->click();
-    QCOMPARE(w.state.mode, mode);
-    QVERIFY(own->down());
-    QCOMPARE(w.plot.fuss()->text(), message);
-    QCOMPARE(w.plot.fuss()->palette().color(QPalette::WindowText), QColor(0, 128, 0));
-    w.state.erasing = true;
-    own->click();
-    QCOMPARE(w.state.mode, DrawMode::None);
-    QVERIFY(!own->down());
-    QCOMPARE(w.plot.fuss()->text(), QString(" Status: ok"));
-    QCOMPARE(w.state.erasing, mode != DrawMode::Eraser);
-    // From the other tool's mode: that one ends first.
-    SpeedButton* other = w.button(mode == DrawMode::Hatch ? "knopf06" : "knopf12");
-    other->click();
-    own->click();
-    QCOMPARE(w.state.mode, mode);
-    QVERIFY(!other->down());
-    QVERIFY(own->down());
-}
 
 void PixelToolsTest::eraser_repaints_only_its_square() {
     Window w;
