@@ -168,22 +168,9 @@ void curve_reference(benchmark::State& bench) {
 }
 
 // The whole program on the injected screen, experiment started.
-struct Program {
-    QTemporaryDir dir;
-    std::unique_ptr<kx::RunningProgram> running;
-
-    explicit Program(bool maximised) {
-        kx::StartContext context;
-        context.screen = screen;
-        context.program_dir = dir.path() + "/bin";
-        context.config_dir = dir.path() + "/config";
-        QDir().mkpath(context.program_dir);
-        running = std::make_unique<kx::RunningProgram>(kx::kxexp_program(), context);
-        kx::PlotWindow& plot = running->plot_window();
-        plot.show();
-        if (maximised)
-            plot.setGeometry(maximised_window);
-        QCoreApplication::processEvents();
+struct Program : kx::bench::ShownProgram {
+    explicit Program(bool maximised)
+        : ShownProgram(screen, maximised ? std::optional(maximised_window) : std::nullopt) {
         window().ok_knopfClick();
         QCoreApplication::processEvents();
     }

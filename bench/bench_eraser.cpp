@@ -33,21 +33,8 @@ QPoint step_position(int step, QSize box) {
     return {20 + 8 * (step % columns), box.height() / 2};
 }
 
-struct Program {
-    QTemporaryDir dir;
-    std::unique_ptr<kx::RunningProgram> running;
-
-    Program() {
-        kx::StartContext context;
-        context.screen = screen;
-        context.program_dir = dir.path() + "/bin";
-        context.config_dir = dir.path() + "/config";
-        QDir().mkpath(context.program_dir);
-        running = std::make_unique<kx::RunningProgram>(kx::kxexp_program(), context);
-        plot().show();
-        plot().setGeometry(maximised_window);
-        QCoreApplication::processEvents();
-    }
+struct Program : kx::bench::ShownProgram {
+    Program() : ShownProgram(screen, maximised_window) {}
     kx::PlotWindow& plot() { return running->plot_window(); }
     kx::PaintBox& box() { return *plot().paint_box1(); }
 };

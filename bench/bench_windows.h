@@ -2,9 +2,16 @@
 // What the benchmarks of windows share: the platform they run on, and the
 // bare reference of a plot box.
 
+#include "apps/kxexp/kxexp_program.h"
+#include "workbench/ui/program_run.h"
+
 #include <QApplication>
+#include <QDir>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <QWidget>
+#include <memory>
+#include <optional>
 
 namespace kx::bench {
 
@@ -22,6 +29,26 @@ inline void prepare_window_platform() {
                 standard_handler(type, context, message);
         });
 }
+
+// kxexp on a screen of the given size, its program directory in a fresh
+// temporary folder, the plot window shown with the given frame.
+struct ShownProgram {
+    QTemporaryDir dir;
+    std::unique_ptr<kx::RunningProgram> running;
+
+    ShownProgram(QSize screen, std::optional<QRect> frame) {
+        kx::StartContext context;
+        context.screen = screen;
+        context.program_dir = dir.path() + "/bin";
+        context.config_dir = dir.path() + "/config";
+        QDir().mkpath(context.program_dir);
+        running = std::make_unique<kx::RunningProgram>(kx::kxexp_program(), context);
+        running->plot_window().show();
+        if (frame)
+            running->plot_window().setGeometry(*frame);
+        QCoreApplication::processEvents();
+    }
+};
 
 // A bare Qt child where the plot box would be, painting the part of an image
 // that the plot box shows at the right end of the surface.
