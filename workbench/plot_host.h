@@ -39,6 +39,11 @@ class PlotHost {
     // The plot box's own cursor, by cursor slot; it shows while the
     // application's cursor is the arrow.
     virtual void set_plot_box_cursor(int slot) = 0;
+    // The options menu's check marks for coordinates and guide lines follow
+    // the state's flags.
+    virtual void show_point_option_marks() = 0;
+    // Opens the point-shape dialog; an active mode ends first.
+    virtual void punktform_edit() = 0;
 
   protected:
     ~PlotHost() = default;

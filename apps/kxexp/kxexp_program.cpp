@@ -10,8 +10,10 @@
 #include "workbench/ui/about_box.h"
 #include "workbench/ui/colour_dialog.h"
 #include "workbench/ui/hatch_dialog.h"
+#include "workbench/ui/point_shape_window.h"
 #include "workbench/ui/prompt_factories.h"
 #include "workbench/ui/prompt_window.h"
+#include "workbench/ui/xy_point_window.h"
 
 namespace kx {
 
@@ -35,8 +37,10 @@ ToolWindow* make_kxexp_calculator(const WindowContext& context) {
 std::vector<WindowDefinition> kxexp_windows() {
     return {
         {{WindowId::Plot, "TForm1", " Kalix Exponentialfunktion", 0, 0, {}, {}}},
-        {{WindowId::XyPoint, "TForm2", " xy-Punkt setzen", 309, 72, at(80), at(80)}},
-        {{WindowId::PointShape, "TForm3", " Punktform", 210, 109, at(80), at(80)}},
+        {{WindowId::XyPoint, "TForm2", " xy-Punkt setzen", 309, 72, at(80), at(80)},
+         make_xy_point_window},
+        {{WindowId::PointShape, "TForm3", " Punktform", 210, 109, at(80), at(80)},
+         make_point_shape_window},
         {{WindowId::Calculator, "TForm4", " Rechenknecht", 292, 116, at(500), at(80)},
          make_kxexp_calculator},
         {{WindowId::HatchParameters, "Tform5", " Schraffur-Parameter", 216, 136, at(500), at(200)},

@@ -40,6 +40,8 @@ class RecordingHost : public PlotHost {
     void set_default_cursor() override { calls << "arrow"; }
     void set_busy_cursor() override { calls << "busy"; }
     void set_plot_box_cursor(int slot) override { calls << QString("cursor %1").arg(slot); }
+    void show_point_option_marks() override {}
+    void punktform_edit() override {}
 };
 
 } // namespace kx

@@ -61,6 +61,8 @@ class RecordingHost : public PlotHost {
     void set_default_cursor() override { calls_ << "arrow"; }
     void set_busy_cursor() override { calls_ << "busy"; }
     void set_plot_box_cursor(int slot) override { calls_ << QString("cursor %1").arg(slot); }
+    void show_point_option_marks() override {}
+    void punktform_edit() override {}
 
   private:
     QStringList& calls_;

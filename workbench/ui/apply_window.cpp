@@ -3,6 +3,7 @@
 #include "platform/controls/speed_button.h"
 #include "platform/controls/system.h"
 #include "platform/fonts.h"
+#include "workbench/ui/dialog_buttons.h"
 #include "workbench/ui/prompt_pictures.h"
 
 #include <QKeyEvent>
@@ -15,20 +16,6 @@ constexpr int button_height = 25;
 constexpr int text_button_width = 79;
 constexpr int picture_button_width = 29;
 
-SpeedButton* make_button(QWidget* window, const char* name, const QString& caption,
-                         const QString& hint, const QImage& picture, const QRect& place) {
-    auto* button = new SpeedButton(window);
-    button->setObjectName(name);
-    button->setFont(control_font({.bold = true}));
-    button->setText(caption);
-    button->setIcon(QIcon(QPixmap::fromImage(picture)));
-    button->setToolButtonStyle(caption.isEmpty() ? Qt::ToolButtonIconOnly
-                                                 : Qt::ToolButtonTextBesideIcon);
-    button->setGeometry(place);
-    describe_control(button, caption.isEmpty() ? hint : QString(caption).remove('&'), hint);
-    return button;
-}
-
 } // namespace
 
 ApplyWindow::ApplyWindow(const WindowOutline& definition, QWidget* plot_window)
@@ -38,16 +25,16 @@ ApplyWindow::ApplyWindow(const WindowOutline& definition, QWidget* plot_window)
 
 void ApplyWindow::create_buttons(int left, int top, const QString& apply_hint,
                                  const QString& ok_hint) {
-    abbruch_knopf_ = make_button(this, "abbruch_knopf", QString::fromUtf8("schli&eßen"),
-                                 QString::fromUtf8("Fenster ohne Übernahme der geänderten Werte "
-                                                   "schließen"),
-                                 close_picture(), {left, top, text_button_width, button_height});
+    abbruch_knopf_ =
+        dialog_button(this, "abbruch_knopf", QString::fromUtf8("schli&eßen"),
+                      QString::fromUtf8("Fenster ohne Übernahme der geänderten Werte schließen"),
+                      {left, top, text_button_width, button_height}, close_picture());
     left += text_button_width + 4;
-    ueber_knopf_ = make_button(this, "ueber_knopf", {}, apply_hint, apply_picture(),
-                               {left, top, picture_button_width, button_height});
+    ueber_knopf_ = dialog_button(this, "ueber_knopf", {}, apply_hint,
+                                 {left, top, picture_button_width, button_height}, apply_picture());
     left += picture_button_width + 4;
-    ok_knopf_ = make_button(this, "ok_knopf", "O&K", ok_hint, yes_picture(),
-                            {left, top, text_button_width, button_height});
+    ok_knopf_ = dialog_button(this, "ok_knopf", "O&K", ok_hint,
+                              {left, top, text_button_width, button_height}, yes_picture());
     connect(abbruch_knopf_, &QToolButton::clicked, this, &QWidget::close);
     connect(ueber_knopf_, &QToolButton::clicked, this, [this] { apply(); });
     connect(ok_knopf_, &QToolButton::clicked, this, &ApplyWindow::apply_and_close);

@@ -62,6 +62,7 @@ PlotWindow::PlotWindow(WorkbenchState& state, const ProgramDescription& program,
     create_controls();
     create_options_menu();
     connect_tool_bar();
+    connect_point_items();
     bild_init(context);
 }
 
@@ -170,8 +171,7 @@ void PlotWindow::bild_init(const StartContext& context) {
     set_scroll_maxima();
     scroll_bar1_->setValue(scroll_bar1_->maximum());
     scroll_bar2_->setValue(scroll_bar2_->minimum());
-    koord_ausgeben_->setChecked(state_.show_point_coords);
-    hilfs_ausgeben_->setChecked(state_.show_guide_lines);
+    show_point_option_marks();
     apply_k_switch(context.arguments);
     set_app_cursor(AppCursor::Arrow);
 }
@@ -211,6 +211,7 @@ void PlotWindow::connect_tool_bar() {
         {ToolRole::Clear, &PlotWindow::loeschen},
         {ToolRole::Print, &PlotWindow::graph_drucken},
         {ToolRole::Calculator, &PlotWindow::rechen_knecht},
+        {ToolRole::XyPoint, &PlotWindow::xy_punkt_setzen},
         {ToolRole::EndAction, &PlotWindow::ende},
         {ToolRole::ProgramEnd, &PlotWindow::prog_ende},
         {ToolRole::Options, &PlotWindow::knopf20Click},

@@ -66,6 +66,13 @@ class PlotWindow : public QWidget, public PlotHost {
     void set_default_cursor() override;
     void set_busy_cursor() override;
     void set_plot_box_cursor(int slot) override;
+    void show_point_option_marks() override;
+    void punktform_edit() override;
+    // Opens the xy-point dialog; an active mode ends first.
+    void xy_punkt_setzen();
+    // The options menu's switches for coordinates and guide lines.
+    void ko_ausgeben();
+    void Hi_ausgeben();
     QLabel* punkt_pos() const { return punkt_pos_; }
 
     ExperimentWindow* experiment_window() const;
@@ -139,6 +146,7 @@ class PlotWindow : public QWidget, public PlotHost {
     void create_options_menu();
     void add_picture_items();
     void connect_tool_bar();
+    void connect_point_items();
     void press_end_button();
     void autor_zeigen();
     void release(ToolRole role);

@@ -111,16 +111,4 @@ QImage close_picture() {
     });
 }
 
-// A green arrow pointing down into an open tray: the values are taken over.
-QImage apply_picture() {
-    return picture(button_picture_size, button_picture_size, [](QPainter& p) {
-        p.setPen(QPen(Qt::black, 1));
-        p.drawPolyline(QPolygonF(
-            {QPointF(1.5, 9.5), QPointF(1.5, 14.5), QPointF(14.5, 14.5), QPointF(14.5, 9.5)}));
-        p.setPen(QPen(QColor(0, 128, 0), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.drawLine(QPointF(8, 1.5), QPointF(8, 11));
-        p.drawPolyline(QPolygonF({QPointF(4.5, 7.5), QPointF(8, 11), QPointF(11.5, 7.5)}));
-    });
-}
-
 } // namespace kx

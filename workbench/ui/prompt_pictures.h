@@ -16,6 +16,5 @@ QImage yes_picture();    // green tick
 QImage no_picture();     // red cross
 QImage cancel_picture(); // blue question mark
 QImage close_picture();  // door with an arrow leading out
-QImage apply_picture();  // green arrow into a tray
 
 } // namespace kx

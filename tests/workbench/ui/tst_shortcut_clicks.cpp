@@ -49,8 +49,9 @@ void ShortcutClicksTest::thirty_presses_are_thirty_clicks_data() {
             }
     }
     // the tool bar's two, the experiment window's two, the calculator's two,
-    // the two of the colour and of the hatch dialog and the three of each prompt
-    QCOMPARE(buttons, 16);
+    // the two of each point dialog, the two of the colour and of the hatch dialog
+    // and the three of each prompt
+    QCOMPARE(buttons, 20);
 }
 
 // The button's own handler is taken off, so that only the clicks are counted.
