@@ -4,6 +4,7 @@
 #include "apps/kxexp/kxexp_curve.h"
 #include "apps/kxexp/kxexp_experiment_window.h"
 #include "apps/kxexp/kxexp_field_rules.h"
+#include "apps/kxexp/kxexp_focus_keys.h"
 #include "base/number_text.h"
 #include "workbench/cp1252.h"
 #include "workbench/plot_host.h"
@@ -115,25 +116,18 @@ void ExpExperimentWindow::keyPressEvent(QKeyEvent* event) {
 // one (leaving an edit runs its check); Enter then starts the experiment.
 // Esc ends the plot window's current drawing action.
 bool ExpExperimentWindow::key_down(int key) {
-    switch (key) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        focusNextChild();
+    const FocusStep step = focus_step(key);
+    if (step != FocusStep::None)
+        step == FocusStep::Next ? focusNextChild() : focusPreviousChild();
+    if (enter_key(key)) {
         ok_knopfClick();
-        return true;
-    case Qt::Key_Down:
-        focusNextChild();
-        return true;
-    case Qt::Key_Up:
-        focusPreviousChild();
-        return true;
-    case Qt::Key_Escape:
+    } else if (key == Qt::Key_Escape) {
         host_.enable_plot_window();
         host_.ende();
-        return true;
-    default:
-        return false;
+    } else {
+        return step != FocusStep::None;
     }
+    return true;
 }
 
 // A typed character goes through the field's key filter, which may drop it

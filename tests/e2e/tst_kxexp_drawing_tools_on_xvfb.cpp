@@ -266,10 +266,11 @@ void DrawingToolsOnXvfbTest::hatch_dialog_by_keyboard() {
     const QRect menu(plot_frame_at_start.topLeft() + QPoint(438, 56), QSize(60, 40));
     const QImage without_menu = grab_screen().copy(menu);
     QVERIFY(click_tool_button(448, 58)); // knopf20 "&Optionen"
-    QVERIFY(wait_until([&] { return grab_screen().copy(menu) != without_menu; }));
-    // "&Schraffur-Parameter" shares its mnemonic with "Grafik &speichern ...":
-    // the first press marks it, Return chooses it
-    QVERIFY(xdotool({"key", "s", "Return"}));
+    // drawn in full and holding still, so it has the keyboard
+    QVERIFY(stable_screen([&](const QImage& screen) {
+                return screen.copy(menu) != without_menu;
+            }).copy(menu) != without_menu);
+    QVERIFY(xdotool({"key", "s"})); // "&Schraffur-Parameter"
     QVERIFY(wait_until([] { return window_active(hatch_caption); }));
     // The grid has the keyboard once its chosen cell, yellow at (8 + 3 * 21,
     // 18 + 2 * 21), shows the focus frame inside it.

@@ -135,8 +135,7 @@ void KxexpPointsOnXvfbTest::coordinates_and_guide_lines_and_the_xy_dialog() {
     const ManagedWindow plot = plot_window_at_start();
     const QPoint surface = surface_at_start(plot.client);
     screen_when_drawn(surface + QPoint(500, 317), black);
-    // "Grafik &kopieren" shares the k of "Punkt&koordinaten ausgeben"
-    QVERIFY(options_item(plot, {"Down", "Down", "Return"}));
+    QVERIFY(options_item(plot, {"k"}));
     QVERIFY(options_item(plot, {"h"}));
 
     QVERIFY(click_at(tool_button(plot.client, 168)));

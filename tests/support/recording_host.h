@@ -35,6 +35,10 @@ class RecordingHost : public PlotHost {
     void close_window(WindowId id) override {
         calls << QString("close %1").arg(static_cast<int>(id));
     }
+    void open_window(WindowId id) override {
+        calls << QString("open %1").arg(static_cast<int>(id));
+    }
+    QFontDialog* font_dialog() override { return nullptr; }
     void enable_plot_window() override { calls << "enable"; }
     void bring_plot_window_to_front() override { calls << "front"; }
     void set_default_cursor() override { calls << "arrow"; }

@@ -56,6 +56,8 @@ class RecordingHost : public PlotHost {
     void set_button_down(ToolRole, bool) override {}
     void enable_scroll_bars(bool) override {}
     void close_window(WindowId) override {}
+    void open_window(WindowId) override {}
+    QFontDialog* font_dialog() override { return nullptr; }
     void enable_plot_window() override {}
     void bring_plot_window_to_front() override {}
     void set_default_cursor() override { calls_ << "arrow"; }
@@ -184,7 +186,8 @@ void PlotBoxInputTest::cursor_per_mode() {
     QFETCH(QStringList, calls);
     QStringList recorded;
     RecordingHost host(recorded);
-    WorkbenchState state;
+    WorkbenchState state; // the program's tools work on the program's state
+    init_workbench_state(kxexp_program(), state);
     state.mode = mode;
     maus_bewegen(state, kxexp_program().tools, host, {3, 4});
     QCOMPARE(recorded, calls);

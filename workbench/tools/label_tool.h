@@ -15,6 +15,12 @@ class LabelTool : public Tool {
         return QStringLiteral("Modus Grafik beschriften aktiv");
     }
     void end(WorkbenchState& state, PlotHost& host) const override;
+
+    // label_press: the press fixes the label's anchor and opens the text
+    // window for typing; nothing is drawn until the window's O&K. A further
+    // press moves the anchor and keeps the text typed so far.
+    void press(WorkbenchState& state, PlotHost& host, QPoint at,
+               Qt::MouseButton button) const override;
 };
 
 } // namespace KX_REAL_NAMESPACE

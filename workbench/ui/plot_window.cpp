@@ -61,6 +61,7 @@ PlotWindow::PlotWindow(WorkbenchState& state, const ProgramDescription& program,
     show_hints_when_inactive(this);
     create_controls();
     create_options_menu();
+    create_font_dialog();
     connect_tool_bar();
     connect_point_items();
     bild_init(context);
@@ -211,6 +212,7 @@ void PlotWindow::connect_tool_bar() {
         {ToolRole::Clear, &PlotWindow::loeschen},
         {ToolRole::Print, &PlotWindow::graph_drucken},
         {ToolRole::Calculator, &PlotWindow::rechen_knecht},
+        {ToolRole::AxisParallels, &PlotWindow::parallelen},
         {ToolRole::XyPoint, &PlotWindow::xy_punkt_setzen},
         {ToolRole::EndAction, &PlotWindow::ende},
         {ToolRole::ProgramEnd, &PlotWindow::prog_ende},

@@ -61,11 +61,14 @@ class PlotWindow : public QWidget, public PlotHost {
     void set_button_down(ToolRole role, bool down) override;
     void enable_scroll_bars(bool enabled) override;
     void close_window(WindowId id) override;
+    void open_window(WindowId id) override;
+    QFontDialog* font_dialog() override { return font_dialog1_; }
     void enable_plot_window() override;
     void bring_plot_window_to_front() override;
     void set_default_cursor() override;
     void set_busy_cursor() override;
     void set_plot_box_cursor(int slot) override;
+    void set_application_cursor(int slot) override;
     void show_point_option_marks() override;
     void punktform_edit() override;
     // Opens the xy-point dialog; an active mode ends first.
@@ -100,6 +103,8 @@ class PlotWindow : public QWidget, public PlotHost {
     // Shows the hatch dialog; an active drawing mode ends first.
     void schraff_paramClick();
 
+    // Opens or closes the axis-parallel window; an active drawing mode ends first.
+    void parallelen();
     // Opens the options menu below its button.
     void knopf20Click();
     QMenu* o_menu() const { return o_menu_; }
@@ -144,6 +149,7 @@ class PlotWindow : public QWidget, public PlotHost {
     void FormClose();
     void fit_frame_to_outer_size();
     void create_options_menu();
+    void create_font_dialog();
     void add_picture_items();
     void connect_tool_bar();
     void connect_point_items();
@@ -173,6 +179,7 @@ class PlotWindow : public QWidget, public PlotHost {
     SpeedButtonGroup tool_group_;
     std::vector<ToolWindow*> tool_windows_;
     QMenu* o_menu_ = nullptr;
+    QFontDialog* font_dialog1_ = nullptr;
     QAction* koord_ausgeben_ = nullptr;
     QAction* hilfs_ausgeben_ = nullptr;
     QRect last_shown_; // the part of the surface the plot box showed last
