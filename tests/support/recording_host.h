@@ -1,7 +1,7 @@
 #pragma once
 // A plot host without windows for tests of the mode control and the tools.
 
-#include "workbench/plot_host.h"
+#include "support/quiet_plot_host.h"
 #include "workbench/state.h"
 
 #include <QStringList>
@@ -9,7 +9,7 @@
 namespace kx {
 
 // Writes down every call as one word, in order.
-class RecordingHost : public PlotHost {
+class RecordingHost : public QuietPlotHost {
   public:
     QStringList calls;
     WorkbenchState* state = nullptr;
@@ -38,14 +38,11 @@ class RecordingHost : public PlotHost {
     void open_window(WindowId id) override {
         calls << QString("open %1").arg(static_cast<int>(id));
     }
-    QFontDialog* font_dialog() override { return nullptr; }
     void enable_plot_window() override { calls << "enable"; }
     void bring_plot_window_to_front() override { calls << "front"; }
     void set_default_cursor() override { calls << "arrow"; }
     void set_busy_cursor() override { calls << "busy"; }
     void set_plot_box_cursor(int slot) override { calls << QString("cursor %1").arg(slot); }
-    void show_point_option_marks() override {}
-    void punktform_edit() override {}
 };
 
 } // namespace kx

@@ -2,6 +2,7 @@
 // drawing tools, a recording host for the plot window.
 
 #include "apps/kxexp/kxexp_program.h"
+#include "support/quiet_plot_host.h"
 #include "support/workbench_strings.h"
 #include "workbench/plot_box_input.h"
 
@@ -44,27 +45,16 @@ class RecordingTool : public Tool {
     QStringList& calls_;
 };
 
-class RecordingHost : public PlotHost {
+class RecordingHost : public QuietPlotHost {
   public:
     explicit RecordingHost(QStringList& calls) : calls_(calls) {}
     void show_surface() override { calls_ << "show"; }
-    bool end_active_mode() override { return true; }
     void ende() override { calls_ << "ende"; }
-    void loeschen() override {}
     void fuss_anzeige(const QString&, StatusStyle) override { calls_ << "message"; }
     void ok_anzeige() override { calls_ << "ok"; }
-    void set_button_down(ToolRole, bool) override {}
-    void enable_scroll_bars(bool) override {}
-    void close_window(WindowId) override {}
-    void open_window(WindowId) override {}
-    QFontDialog* font_dialog() override { return nullptr; }
-    void enable_plot_window() override {}
-    void bring_plot_window_to_front() override {}
     void set_default_cursor() override { calls_ << "arrow"; }
     void set_busy_cursor() override { calls_ << "busy"; }
     void set_plot_box_cursor(int slot) override { calls_ << QString("cursor %1").arg(slot); }
-    void show_point_option_marks() override {}
-    void punktform_edit() override {}
 
   private:
     QStringList& calls_;

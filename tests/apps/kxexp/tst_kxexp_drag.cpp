@@ -6,6 +6,7 @@
 #include "apps/kxexp/kxexp_dynamic_point_tool.h"
 #include "apps/kxexp/kxexp_program.h"
 #include "apps/kxexp/kxexp_state.h"
+#include "support/quiet_plot_host.h"
 #include "workbench/mapping.h"
 
 #include <QStringList>
@@ -15,33 +16,20 @@ using namespace kx;
 
 namespace {
 
-class RecordingHost : public PlotHost {
+class RecordingHost : public QuietPlotHost {
   public:
     QStringList calls;
     std::optional<int> box_cursor;
     std::optional<int> app_cursor; // the slot, until set back to the arrow
 
     void show_surface() override { calls << "show"; }
-    bool end_active_mode() override { return true; }
-    void ende() override {}
-    void loeschen() override {}
     void fuss_anzeige(const QString& text, StatusStyle style) override {
         calls << QString("%1 %2").arg(static_cast<int>(style)).arg(text);
     }
     void ok_anzeige() override { calls << "ok"; }
-    void set_button_down(ToolRole, bool) override {}
-    void enable_scroll_bars(bool) override {}
-    void close_window(WindowId) override {}
-    void open_window(WindowId) override {}
-    QFontDialog* font_dialog() override { return nullptr; }
-    void enable_plot_window() override {}
-    void bring_plot_window_to_front() override {}
     void set_default_cursor() override { app_cursor.reset(); }
-    void set_busy_cursor() override {}
     void set_plot_box_cursor(int slot) override { box_cursor = slot; }
     void set_application_cursor(int slot) override { app_cursor = slot; }
-    void show_point_option_marks() override {}
-    void punktform_edit() override {}
 };
 
 // The field of the window: its text, and the fixes asked for.
