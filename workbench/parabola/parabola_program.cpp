@@ -6,6 +6,8 @@
 #include "workbench/tool_button_row.h"
 #include "workbench/tools/workbench_tools.h"
 #include "workbench/ui/about_box.h"
+#include "workbench/ui/colour_dialog.h"
+#include "workbench/ui/hatch_dialog.h"
 #include "workbench/ui/label_window.h"
 #include "workbench/ui/point_shape_window.h"
 #include "workbench/ui/xy_point_window.h"
@@ -60,12 +62,13 @@ std::vector<WindowDefinition> parabola_windows(const ParabolaProgramNames& names
         outer(WindowId::Calculator, "TForm4", " Rechenknecht", {300, 140}, at(500), at(80),
               make_parabola_calculator),
         outer(WindowId::HatchParameters, "Tform5", " Schraffur-Parameter", {207, 161}, at(500),
-              at(200)),
+              at(200), make_hatch_dialog),
         outer(WindowId::Label, "Tform6", " Grafik beschriften", {353, 153}, at(140), at(170),
               make_label_window),
         outer(WindowId::Experiment, "TForm7", names.experiment_caption, {378, 139}, middle,
               {true, 215}, names.experiment_window),
-        outer(WindowId::Colours, "TForm8", " Zeichenfarbe", {366, 170}, {true, 200}, {true, 115}),
+        outer(WindowId::Colours, "TForm8", " Zeichenfarbe", {366, 170}, {true, 200}, {true, 115},
+              make_colour_dialog),
         outer(WindowId::XyPoint, "TForm2", " xy-Punkt setzen", {317, 100}, at(80), at(80),
               make_xy_point_window),
         // The about box has no title bar: its frame is a border only.

@@ -4,8 +4,10 @@
 #include "platform/fonts.h"
 #include "workbench/palette.h"
 #include "workbench/plot_host.h"
+#include "workbench/program.h"
 #include "workbench/state.h"
 #include "workbench/ui/colour_grid.h"
+#include "workbench/ui/dialog_buttons.h"
 #include "workbench/ui/dialog_controls.h"
 
 #include <QComboBox>
@@ -166,7 +168,10 @@ void ColourDialog::closeEvent(QCloseEvent* event) {
 }
 
 ToolWindow* make_colour_dialog(const WindowContext& context) {
-    return new ColourDialog(context.definition, context.state, context.host, context.parent);
+    auto* window =
+        new ColourDialog(context.definition, context.state, context.host, context.parent);
+    set_close_caption(window, context.program.dialog_close_caption);
+    return window;
 }
 
 } // namespace KX_REAL_NAMESPACE

@@ -2,8 +2,10 @@
 
 #include "platform/controls/system.h"
 #include "platform/fonts.h"
+#include "workbench/program.h"
 #include "workbench/state.h"
 #include "workbench/ui/colour_grid.h"
+#include "workbench/ui/dialog_buttons.h"
 #include "workbench/ui/dialog_controls.h"
 
 #include <QListWidget>
@@ -73,7 +75,9 @@ void HatchDialog::take_over_hatch() {
 }
 
 ToolWindow* make_hatch_dialog(const WindowContext& context) {
-    return new HatchDialog(context.definition, context.state, context.parent);
+    auto* window = new HatchDialog(context.definition, context.state, context.parent);
+    set_close_caption(window, context.program.dialog_close_caption);
+    return window;
 }
 
 } // namespace KX_REAL_NAMESPACE

@@ -75,6 +75,8 @@ class ParabolaPlotWindowTest : public QObject {
     void about_box();
     void dialogs_close_with_zurueck_data() { add_parabola_program_rows(); }
     void dialogs_close_with_zurueck();
+    void colour_and_hatch_dialogs_data();
+    void colour_and_hatch_dialogs();
     void no_click_after_a_drag_data() { add_parabola_program_rows(); }
     void no_click_after_a_drag();
 };
@@ -317,6 +319,47 @@ void ParabolaPlotWindowTest::dialogs_close_with_zurueck() {
         QCOMPARE(close->text(), QString::fromUtf8("&zurück"));
         QCOMPARE(close->accessibleName(), QString::fromUtf8("zurück"));
     }
+}
+
+void ParabolaPlotWindowTest::colour_and_hatch_dialogs_data() {
+    QTest::addColumn<QByteArray>("program");
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QByteArray>("opener"); // a tool button, or an entry of the options menu
+    for (const QByteArray program : {"kxquad", "kxvertex"}) {
+        QTest::addRow("%s colours", program.constData())
+            << program << QByteArray("TForm8") << " Zeichenfarbe" << QByteArray("knopf02");
+        QTest::addRow("%s hatch", program.constData())
+            << program << QByteArray("Tform5") << " Schraffur-Parameter"
+            << QByteArray("schraff_param");
+    }
+}
+
+// The colour and hatch dialogs are there, closed by "&zurück", and their
+// tool button or menu entry opens them.
+void ParabolaPlotWindowTest::colour_and_hatch_dialogs() {
+    QFETCH(QByteArray, program);
+    QFETCH(QByteArray, name);
+    QFETCH(QString, caption);
+    QFETCH(QByteArray, opener);
+    ParabolaFixture f(parabola_program_named(program));
+    f.start();
+    QWidget* dialog = f.program->window(name);
+    QVERIFY(dialog);
+    QCOMPARE(dialog->objectName(), QString(name));
+    QCOMPARE(dialog->windowTitle(), caption);
+    auto* close = dialog->findChild<QAbstractButton*>("abbruch_knopf");
+    QVERIFY(close);
+    QCOMPARE(close->text(), QString::fromUtf8("&zurück"));
+    QCOMPARE(close->accessibleName(), QString::fromUtf8("zurück"));
+    QVERIFY(!dialog->isVisible());
+    if (auto* button = f.plot().findChild<QAbstractButton*>(opener))
+        button->click();
+    else
+        f.plot().o_menu()->findChild<QAction*>(opener)->trigger();
+    QTRY_VERIFY(dialog->isVisible());
+    close->click();
+    QTRY_VERIFY(!dialog->isVisible());
 }
 
 // A drag of many moves ends without the click at the plot box's top-left
