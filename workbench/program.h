@@ -3,6 +3,7 @@
 
 #include "workbench/prompt_codes.h"
 #include "workbench/roles.h"
+#include "workbench/ui/dialog_buttons.h"
 #include "workbench/window_context.h"
 #include "workbench/window_outline.h"
 
@@ -89,6 +90,12 @@ struct ProgramDescription {
     bool calculator_size_limited = true;
     // What the dialogs' close buttons read.
     QString dialog_close_caption = QString::fromUtf8("schli&eßen");
+    // Push buttons make O&K (or its kin) the default button, pressed by
+    // Enter, and the close button the cancel button, pressed by Esc, in place
+    // of the dialogs' own Enter and Esc handling.
+    DialogButtonKind dialog_buttons = DialogButtonKind::Speed;
+    // The xy-point dialog's draw button.
+    QString xy_draw_caption = QStringLiteral("&zeichnen");
     // The about box's version line, with the system's name as its hint, and
     // the web address as a link.
     QString about_version = QStringLiteral("Version 1.52 / 01.10.2010"); // as AboutVersion's

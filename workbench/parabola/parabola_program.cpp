@@ -7,6 +7,7 @@
 #include "workbench/tools/workbench_tools.h"
 #include "workbench/ui/about_box.h"
 #include "workbench/ui/colour_dialog.h"
+#include "workbench/ui/dialog_look.h"
 #include "workbench/ui/hatch_dialog.h"
 #include "workbench/ui/label_window.h"
 #include "workbench/ui/point_shape_window.h"
@@ -41,16 +42,18 @@ WindowDefinition outer(WindowId id, const char* name, const QString& caption, QS
 
 ToolWindow* make_parabola_calculator(const WindowContext& context) {
     WorkbenchState& state = context.state;
-    return new CalculatorWindow(context.definition,
-                                {state.angle_in_radians, state.calc_memory, state.calc_term},
-                                context.host, context.parent, Dialect::parabola,
-                                {.term1 = {12, 20, 221, 21},
-                                 .ergebnis1 = {112, 52, 121, 21},
-                                 .label4 = {16, 56},
-                                 .close_caption = QString::fromUtf8("&zurück"),
-                                 .close_place = {140, 86, 75, 25},
-                                 .ok_place = {214, 86, 75, 25},
-                                 .green_plus = true});
+    auto* window = new CalculatorWindow(
+        context.definition, {state.angle_in_radians, state.calc_memory, state.calc_term},
+        context.host, context.parent, Dialect::parabola,
+        {.term1 = {12, 20, 221, 21},
+         .ergebnis1 = {112, 52, 121, 21},
+         .label4 = {16, 56},
+         .close_caption = QString::fromUtf8("&zurück"),
+         .close_place = {140, 86, 75, 25},
+         .ok_place = {214, 86, 75, 25},
+         .green_plus = true});
+    adopt_dialog_look(window, context.program);
+    return window;
 }
 
 std::vector<WindowDefinition> parabola_windows(const ParabolaProgramNames& names) {
@@ -137,6 +140,9 @@ ProgramDescription parabola_program(const ParabolaProgramNames& names) {
     p.release_reaches_tools = false;
     p.calculator_size_limited = names.calculator_size_limited;
     p.dialog_close_caption = QString::fromUtf8("&zurück");
+    // "&zurück" takes the z.
+    p.xy_draw_caption = QStringLiteral("zeich&nen");
+    p.dialog_buttons = DialogButtonKind::Push;
     p.about_version = QStringLiteral("Version 1.41 / 03.10.2007");
     p.about_version_hint = false;
     p.about_web_link = false;

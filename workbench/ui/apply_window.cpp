@@ -1,11 +1,11 @@
 #include "workbench/ui/apply_window.h"
 
-#include "platform/controls/speed_button.h"
 #include "platform/controls/system.h"
 #include "platform/fonts.h"
 #include "workbench/ui/dialog_buttons.h"
 #include "workbench/ui/prompt_pictures.h"
 
+#include <QAbstractButton>
 #include <QKeyEvent>
 
 namespace kx {
@@ -18,8 +18,9 @@ constexpr int picture_button_width = 29;
 
 } // namespace
 
-ApplyWindow::ApplyWindow(const WindowOutline& definition, QWidget* plot_window)
-    : ToolWindow(definition, plot_window) {
+ApplyWindow::ApplyWindow(const WindowOutline& definition, QWidget* plot_window,
+                         DialogButtonKind button_kind)
+    : ToolWindow(definition, plot_window), button_kind_(button_kind) {
     setFont(control_font({}));
 }
 
@@ -28,16 +29,18 @@ void ApplyWindow::create_buttons(int left, int top, const QString& apply_hint,
     abbruch_knopf_ =
         dialog_button(this, "abbruch_knopf", QString::fromUtf8("schli&eßen"),
                       QString::fromUtf8("Fenster ohne Übernahme der geänderten Werte schließen"),
-                      {left, top, text_button_width, button_height}, close_picture());
+                      {left, top, text_button_width, button_height}, close_picture(), button_kind_);
     left += text_button_width + 4;
     ueber_knopf_ = dialog_button(this, "ueber_knopf", {}, apply_hint,
-                                 {left, top, picture_button_width, button_height}, apply_picture());
+                                 {left, top, picture_button_width, button_height}, apply_picture(),
+                                 button_kind_);
     left += picture_button_width + 4;
-    ok_knopf_ = dialog_button(this, "ok_knopf", "O&K", ok_hint,
-                              {left, top, text_button_width, button_height}, yes_picture());
-    connect(abbruch_knopf_, &QToolButton::clicked, this, &QWidget::close);
-    connect(ueber_knopf_, &QToolButton::clicked, this, [this] { apply(); });
-    connect(ok_knopf_, &QToolButton::clicked, this, &ApplyWindow::apply_and_close);
+    ok_knopf_ =
+        dialog_button(this, "ok_knopf", "O&K", ok_hint,
+                      {left, top, text_button_width, button_height}, yes_picture(), button_kind_);
+    connect(abbruch_knopf_, &QAbstractButton::clicked, this, &QWidget::close);
+    connect(ueber_knopf_, &QAbstractButton::clicked, this, [this] { apply(); });
+    connect(ok_knopf_, &QAbstractButton::clicked, this, &ApplyWindow::apply_and_close);
 }
 
 void ApplyWindow::take_enter_and_escape() {

@@ -4,19 +4,22 @@
 // "schli&eßen" closes without applying. Enter is O&K and Esc "schli&eßen",
 // whichever control has the focus.
 
+#include "workbench/ui/dialog_buttons.h"
 #include "workbench/ui/tool_window.h"
 
+class QAbstractButton;
+
 namespace kx {
-class SpeedButton;
 
 class ApplyWindow : public ToolWindow {
     Q_OBJECT
   public:
-    ApplyWindow(const WindowOutline& definition, QWidget* plot_window);
+    ApplyWindow(const WindowOutline& definition, QWidget* plot_window,
+                DialogButtonKind button_kind = DialogButtonKind::Speed);
 
-    SpeedButton* abbruch_knopf() const { return abbruch_knopf_; }
-    SpeedButton* ueber_knopf() const { return ueber_knopf_; }
-    SpeedButton* ok_knopf() const { return ok_knopf_; }
+    QAbstractButton* abbruch_knopf() const { return abbruch_knopf_; }
+    QAbstractButton* ueber_knopf() const { return ueber_knopf_; }
+    QAbstractButton* ok_knopf() const { return ok_knopf_; }
 
   protected:
     // The three buttons in a row from `left` at `top`; hints of the apply and
@@ -48,9 +51,10 @@ class ApplyWindow : public ToolWindow {
     bool own_key(QEvent* event) const;
     bool key_down(int key);
 
-    SpeedButton* abbruch_knopf_ = nullptr;
-    SpeedButton* ueber_knopf_ = nullptr;
-    SpeedButton* ok_knopf_ = nullptr;
+    QAbstractButton* abbruch_knopf_ = nullptr;
+    QAbstractButton* ueber_knopf_ = nullptr;
+    QAbstractButton* ok_knopf_ = nullptr;
+    DialogButtonKind button_kind_;
     bool just_shown_ = false;
 };
 

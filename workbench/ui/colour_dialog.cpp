@@ -7,8 +7,8 @@
 #include "workbench/program.h"
 #include "workbench/state.h"
 #include "workbench/ui/colour_grid.h"
-#include "workbench/ui/dialog_buttons.h"
 #include "workbench/ui/dialog_controls.h"
+#include "workbench/ui/dialog_look.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -66,8 +66,8 @@ QGroupBox* create_group(QWidget* parent, const char* name, const QString& title,
 } // namespace
 
 ColourDialog::ColourDialog(const WindowOutline& definition, WorkbenchState& state, PlotHost& host,
-                           QWidget* plot_window)
-    : ApplyWindow(definition, plot_window), state_(state), host_(host) {
+                           QWidget* plot_window, DialogButtonKind button_kind)
+    : ApplyWindow(definition, plot_window, button_kind), state_(state), host_(host) {
     setToolTip(QString::fromUtf8("Farben für Graphen und Linien festlegen"));
     setAccessibleDescription(toolTip());
     set_help_context({this}, 90);
@@ -168,9 +168,9 @@ void ColourDialog::closeEvent(QCloseEvent* event) {
 }
 
 ToolWindow* make_colour_dialog(const WindowContext& context) {
-    auto* window =
-        new ColourDialog(context.definition, context.state, context.host, context.parent);
-    set_close_caption(window, context.program.dialog_close_caption);
+    auto* window = new ColourDialog(context.definition, context.state, context.host, context.parent,
+                                    context.program.dialog_buttons);
+    adopt_dialog_look(window, context.program);
     return window;
 }
 

@@ -20,7 +20,7 @@ class ColourDialog : public ApplyWindow {
     Q_OBJECT
   public:
     ColourDialog(const WindowOutline& definition, WorkbenchState& state, PlotHost& host,
-                 QWidget* plot_window);
+                 QWidget* plot_window, DialogButtonKind button_kind = DialogButtonKind::Speed);
 
     // Handlers.
     void inaktiv();

@@ -5,26 +5,89 @@
 #include "platform/fonts.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
+#include <QPushButton>
 
 namespace kx {
 
-SpeedButton* dialog_button(QWidget* window, const char* name, const QString& caption,
-                           const QString& hint, const QRect& place, const QImage& picture) {
+namespace {
+
+QAbstractButton* new_button(QWidget* window, const QString& caption, DialogButtonKind kind) {
+    if (kind == DialogButtonKind::Push) {
+        auto* button = new QPushButton(window);
+        button->setAutoDefault(false);
+        return button;
+    }
     auto* button = new SpeedButton(window);
+    button->set_flat(false);
+    button->setToolButtonStyle(caption.isEmpty() ? Qt::ToolButtonIconOnly
+                                                 : Qt::ToolButtonTextBesideIcon);
+    return button;
+}
+
+class DefaultAndCancel : public QObject {
+  public:
+    DefaultAndCancel(QWidget* dialog, QAbstractButton* ok, QAbstractButton* cancel)
+        : QObject(dialog), ok_(ok), cancel_(cancel) {}
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool enter = (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+                           !(key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier));
+        if (!enter && key->key() != Qt::Key_Escape)
+            return false;
+        // Taken before the plot window's shortcuts too.
+        event->accept();
+        if (event->type() == QEvent::KeyPress)
+            press(enter ? enter_target() : cancel_.data());
+        return true;
+    }
+
+  private:
+    QAbstractButton* enter_target() const {
+        auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget());
+        return focused && focused->window() == parent() ? focused : ok_.data();
+    }
+    static void press(QAbstractButton* button) {
+        if (button && button->isEnabled())
+            button->click();
+    }
+
+    QPointer<QAbstractButton> ok_;
+    QPointer<QAbstractButton> cancel_;
+};
+
+} // namespace
+
+QAbstractButton* dialog_button(QWidget* window, const char* name, const QString& caption,
+                               const QString& hint, const QRect& place, const QImage& picture,
+                               DialogButtonKind kind) {
+    QAbstractButton* button = new_button(window, caption, kind);
     button->setObjectName(name);
     button->setFont(control_font({.bold = true}));
-    button->set_flat(false);
     button->setGeometry(place);
     button->setIcon(QIcon(QPixmap::fromImage(picture)));
     button->setText(caption);
-    button->setToolButtonStyle(caption.isEmpty() ? Qt::ToolButtonIconOnly
-                                                 : Qt::ToolButtonTextBesideIcon);
     // A picture alone is named by its hint.
     describe_control(button, caption.isEmpty() ? hint : QString(caption).remove(QLatin1Char('&')),
                      hint);
     return button;
+}
+
+void take_default_and_cancel(QWidget* dialog, QAbstractButton* ok, QAbstractButton* cancel) {
+    if (auto* push = qobject_cast<QPushButton*>(ok))
+        push->setDefault(true);
+    auto* filter = new DefaultAndCancel(dialog, ok, cancel);
+    dialog->installEventFilter(filter);
+    for (QWidget* control : dialog->findChildren<QWidget*>())
+        control->installEventFilter(filter);
 }
 
 void set_close_caption(QWidget* dialog, const QString& caption) {

@@ -5,8 +5,8 @@
 #include "workbench/program.h"
 #include "workbench/state.h"
 #include "workbench/ui/colour_grid.h"
-#include "workbench/ui/dialog_buttons.h"
 #include "workbench/ui/dialog_controls.h"
+#include "workbench/ui/dialog_look.h"
 
 #include <QListWidget>
 
@@ -26,8 +26,8 @@ constexpr int row_height = 12; // all seven rows in view
 } // namespace
 
 HatchDialog::HatchDialog(const WindowOutline& definition, WorkbenchState& state,
-                         QWidget* plot_window)
-    : ApplyWindow(definition, plot_window), state_(state) {
+                         QWidget* plot_window, DialogButtonKind button_kind)
+    : ApplyWindow(definition, plot_window, button_kind), state_(state) {
     setToolTip(QString::fromUtf8("Farbe und Art der Schraffur wählen"));
     setAccessibleDescription(toolTip());
     create_controls();
@@ -75,8 +75,9 @@ void HatchDialog::take_over_hatch() {
 }
 
 ToolWindow* make_hatch_dialog(const WindowContext& context) {
-    auto* window = new HatchDialog(context.definition, context.state, context.parent);
-    set_close_caption(window, context.program.dialog_close_caption);
+    auto* window = new HatchDialog(context.definition, context.state, context.parent,
+                                   context.program.dialog_buttons);
+    adopt_dialog_look(window, context.program);
     return window;
 }
 

@@ -16,7 +16,8 @@ class ColourGrid;
 class HatchDialog : public ApplyWindow {
     Q_OBJECT
   public:
-    HatchDialog(const WindowOutline& definition, WorkbenchState& state, QWidget* plot_window);
+    HatchDialog(const WindowOutline& definition, WorkbenchState& state, QWidget* plot_window,
+                DialogButtonKind button_kind = DialogButtonKind::Speed);
 
     // Handlers.
     void listeClick();

@@ -9,6 +9,7 @@
 #include "workbench/state.h"
 #include "workbench/tools/label_text.h"
 #include "workbench/ui/dialog_buttons.h"
+#include "workbench/ui/dialog_look.h"
 #include "workbench/ui/prompt_pictures.h"
 #include "workbench/ui/tool_icons.h"
 
@@ -183,7 +184,7 @@ void LabelWindow::keyPressEvent(QKeyEvent* event) {
 
 ToolWindow* make_label_window(const WindowContext& context) {
     auto* window = new LabelWindow(context.definition, context.state, context.host, context.parent);
-    set_close_caption(window, context.program.dialog_close_caption);
+    adopt_dialog_look(window, context.program);
     return window;
 }
 

@@ -1,14 +1,15 @@
 #include "workbench/ui/point_shape_window.h"
 
-#include "platform/controls/speed_button.h"
 #include "platform/controls/system.h"
 #include "platform/fonts.h"
 #include "workbench/point_marker.h"
 #include "workbench/program.h"
 #include "workbench/state.h"
 #include "workbench/ui/dialog_buttons.h"
+#include "workbench/ui/dialog_look.h"
 #include "workbench/ui/prompt_pictures.h"
 
+#include <QAbstractButton>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <algorithm>
@@ -25,7 +26,7 @@ const char* const shape_names[point_shape_count] = {
 } // namespace
 
 PointShapeWindow::PointShapeWindow(const WindowOutline& definition, WorkbenchState& state,
-                                   QWidget* parent)
+                                   QWidget* parent, DialogButtonKind button_kind)
     : ToolWindow(definition, parent), state_(state) {
     setFont(control_font({}));
     describe_control(this, definition.caption.trimmed(), "Form einer Punktmarkierung festlegen");
@@ -38,22 +39,22 @@ PointShapeWindow::PointShapeWindow(const WindowOutline& definition, WorkbenchSta
     describe_control(list_box1_, "Punktform", QString::fromUtf8("gewünschte Punktform"));
     list_box1_->setProperty("help_context", 791);
 
-    SpeedButton* ok_knopf = dialog_button(
+    QAbstractButton* ok_knopf = dialog_button(
         this, "ok_knopf", "O&K", QString::fromUtf8("Punktform übernehmen und Fenster schließen"),
-        {136, 6, 68, 25}, yes_picture());
-    SpeedButton* ueber_knopf =
+        {136, 6, 68, 25}, yes_picture(), button_kind);
+    QAbstractButton* ueber_knopf =
         dialog_button(this, "ueber_knopf", {}, QString::fromUtf8("Punktform übernehmen"),
-                      {136, 40, 68, 25}, apply_picture());
+                      {136, 40, 68, 25}, apply_picture(), button_kind);
     describe_control(ueber_knopf, QString::fromUtf8("übernehmen"),
                      QString::fromUtf8("Punktform übernehmen"));
-    SpeedButton* abbruch_knopf = dialog_button(
+    QAbstractButton* abbruch_knopf = dialog_button(
         this, "abbruch_knopf", QString::fromUtf8("schli&eßen"),
         QString::fromUtf8("Fenster ohne Übernahme der geänderten Punktform schließen"),
-        {136, 76, 68, 25}, close_picture());
+        {136, 76, 68, 25}, close_picture(), button_kind);
 
-    connect(ok_knopf, &QToolButton::clicked, this, &PointShapeWindow::uebernehmen);
-    connect(ueber_knopf, &QToolButton::clicked, this, &PointShapeWindow::ueber_nehmen);
-    connect(abbruch_knopf, &QToolButton::clicked, this, &PointShapeWindow::abbruch);
+    connect(ok_knopf, &QAbstractButton::clicked, this, &PointShapeWindow::uebernehmen);
+    connect(ueber_knopf, &QAbstractButton::clicked, this, &PointShapeWindow::ueber_nehmen);
+    connect(abbruch_knopf, &QAbstractButton::clicked, this, &PointShapeWindow::abbruch);
     connect(list_box1_, &QListWidget::itemDoubleClicked, this, &PointShapeWindow::ListBox1Click);
     list_box1_->installEventFilter(this);
 }
@@ -106,8 +107,9 @@ void PointShapeWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 ToolWindow* make_point_shape_window(const WindowContext& context) {
-    auto* window = new PointShapeWindow(context.definition, context.state, context.parent);
-    set_close_caption(window, context.program.dialog_close_caption);
+    auto* window = new PointShapeWindow(context.definition, context.state, context.parent,
+                                        context.program.dialog_buttons);
+    adopt_dialog_look(window, context.program);
     return window;
 }
 

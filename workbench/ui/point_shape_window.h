@@ -4,6 +4,7 @@
 // takes it and stays, a double click on a row takes it and closes,
 // "schli&eßen" (Esc) closes without taking it.
 
+#include "workbench/ui/dialog_buttons.h"
 #include "workbench/ui/tool_window.h"
 #include "workbench/window_context.h"
 
@@ -17,7 +18,8 @@ struct WorkbenchState;
 class PointShapeWindow : public ToolWindow {
     Q_OBJECT
   public:
-    PointShapeWindow(const WindowOutline& definition, WorkbenchState& state, QWidget* parent);
+    PointShapeWindow(const WindowOutline& definition, WorkbenchState& state, QWidget* parent,
+                     DialogButtonKind button_kind = DialogButtonKind::Speed);
 
     // Handlers.
     void aktiv();

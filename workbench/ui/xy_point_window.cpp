@@ -1,7 +1,6 @@
 #include "workbench/ui/xy_point_window.h"
 
 #include "base/number_text.h"
-#include "platform/controls/speed_button.h"
 #include "platform/controls/system.h"
 #include "platform/fonts.h"
 #include "workbench/cp1252.h"
@@ -10,9 +9,11 @@
 #include "workbench/program.h"
 #include "workbench/state.h"
 #include "workbench/ui/dialog_buttons.h"
+#include "workbench/ui/dialog_look.h"
 #include "workbench/ui/field_keys.h"
 #include "workbench/ui/prompt_pictures.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFocusEvent>
@@ -58,16 +59,17 @@ QImage shape_picture() {
 } // namespace
 
 XyPointWindow::XyPointWindow(const WindowOutline& definition, WorkbenchState& state, PlotHost& host,
-                             QWidget* parent)
+                             QWidget* parent, DialogButtonKind button_kind,
+                             const QString& draw_caption)
     : ToolWindow(definition, parent), state_(state), host_(host) {
     setFont(control_font({}));
     describe_control(this, definition.caption.trimmed(),
                      "Punkte durch Eingabe ihrer Koordinaten darstellen");
     setProperty("help_context", window_help_context);
-    create_controls();
+    create_controls(button_kind, draw_caption);
 }
 
-void XyPointWindow::create_controls() {
+void XyPointWindow::create_controls(DialogButtonKind button_kind, const QString& draw_caption) {
     auto* x_label = new QLabel("x-Koordinate:", this);
     x_label->setGeometry(6, 7, 72, 17);
     x_wert_ = create_field(this, "x_wert", {78, 4, 62, 22});
@@ -84,24 +86,24 @@ void XyPointWindow::create_controls() {
                          "Koordinaten:", "Koordinatenwerte beim Punkt ausgeben", {146, 4, 88, 20});
     hili_knopf_ = create_check_box(
         this, "hili_knopf", "Hilfslinien:", "Hilfslinien beim Punkt anzeigen", {146, 24, 88, 20});
-    SpeedButton* form_knopf =
+    QAbstractButton* form_knopf =
         dialog_button(this, "form_knopf", {}, QString::fromUtf8("aktuelle Punktform ändern"),
-                      {146, 45, 30, 24}, shape_picture());
+                      {146, 45, 30, 24}, shape_picture(), button_kind);
     describe_control(form_knopf, "Punktform", QString::fromUtf8("aktuelle Punktform ändern"));
-    SpeedButton* ok_knopf = dialog_button(this, "ok_knopf", "&zeichnen",
-                                          "Punkt an den angegebenen Koordinaten darstellen",
-                                          {238, 4, 68, 25}, yes_picture());
-    SpeedButton* abbruch_knopf =
-        dialog_button(this, "abbruch_knopf", QString::fromUtf8("schli&eßen"),
-                      QString::fromUtf8("Fenster schließen"), {238, 40, 68, 25}, close_picture());
+    QAbstractButton* ok_knopf = dialog_button(this, "ok_knopf", draw_caption,
+                                              "Punkt an den angegebenen Koordinaten darstellen",
+                                              {238, 4, 68, 25}, yes_picture(), button_kind);
+    QAbstractButton* abbruch_knopf = dialog_button(
+        this, "abbruch_knopf", QString::fromUtf8("schli&eßen"),
+        QString::fromUtf8("Fenster schließen"), {238, 40, 68, 25}, close_picture(), button_kind);
 
     setTabOrder(x_wert_, y_wert_);
     setTabOrder(y_wert_, koord_knopf_);
     setTabOrder(koord_knopf_, hili_knopf_);
 
-    connect(ok_knopf, &QToolButton::clicked, this, &XyPointWindow::berechnen);
-    connect(abbruch_knopf, &QToolButton::clicked, this, &XyPointWindow::zurueck);
-    connect(form_knopf, &QToolButton::clicked, this, [this] { host_.punktform_edit(); });
+    connect(ok_knopf, &QAbstractButton::clicked, this, &XyPointWindow::berechnen);
+    connect(abbruch_knopf, &QAbstractButton::clicked, this, &XyPointWindow::zurueck);
+    connect(form_knopf, &QAbstractButton::clicked, this, [this] { host_.punktform_edit(); });
 
     for (QWidget* control :
          {static_cast<QWidget*>(x_wert_), static_cast<QWidget*>(y_wert_),
@@ -198,9 +200,11 @@ void XyPointWindow::closeEvent(QCloseEvent* event) {
 }
 
 ToolWindow* make_xy_point_window(const WindowContext& context) {
+    const ProgramDescription& program = context.program;
     auto* window =
-        new XyPointWindow(context.definition, context.state, context.host, context.parent);
-    set_close_caption(window, context.program.dialog_close_caption);
+        new XyPointWindow(context.definition, context.state, context.host, context.parent,
+                          program.dialog_buttons, program.xy_draw_caption);
+    adopt_dialog_look(window, context.program);
     return window;
 }
 

@@ -4,6 +4,7 @@
 // "&zeichnen" (and Enter) draws and keeps the window open; Enter first moves
 // the focus on, so the field's check runs before the point is drawn.
 
+#include "workbench/ui/dialog_buttons.h"
 #include "workbench/ui/tool_window.h"
 #include "workbench/window_context.h"
 
@@ -19,7 +20,8 @@ class XyPointWindow : public ToolWindow {
     Q_OBJECT
   public:
     XyPointWindow(const WindowOutline& definition, WorkbenchState& state, PlotHost& host,
-                  QWidget* parent);
+                  QWidget* parent, DialogButtonKind button_kind = DialogButtonKind::Speed,
+                  const QString& draw_caption = QStringLiteral("&zeichnen"));
 
     // Handlers.
     void aktiv();
@@ -41,7 +43,7 @@ class XyPointWindow : public ToolWindow {
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    void create_controls();
+    void create_controls(DialogButtonKind button_kind, const QString& draw_caption);
     bool key_down(int key);
     // A check box left: its flag and the menu's check mark follow it at once.
     void check_box_left(QCheckBox* box);

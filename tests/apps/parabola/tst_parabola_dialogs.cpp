@@ -1,0 +1,168 @@
+// The parabola programs' dialogs: push buttons with pictures, O&K (or its
+// kin) as the default button pressed by Enter and the close button
+// "&zurück" pressed by Esc, whatever control has the keyboard, and sizes
+// that cannot grow.
+
+#include "support/parabola_fixture.h"
+
+#include <QAbstractButton>
+#include <QSignalSpy>
+
+using namespace kx;
+
+class ParabolaDialogsTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void buttons_data();
+    void buttons();
+    void enter_presses_the_default_button_data() { buttons_data(); }
+    void enter_presses_the_default_button();
+    void esc_presses_the_close_button_data() { buttons_data(); }
+    void esc_presses_the_close_button();
+    void enter_on_a_focused_push_button_presses_it();
+    void sizes_cannot_grow_data() { buttons_data(); }
+    void sizes_cannot_grow();
+};
+
+namespace {
+
+struct Dialog {
+    ParabolaFixture fixture;
+    ToolWindow* window = nullptr;
+    QAbstractButton* ok = nullptr;
+    QAbstractButton* close = nullptr;
+
+    Dialog(const QByteArray& program, const QByteArray& name)
+        : fixture(parabola_program_named(program)) {
+        fixture.start();
+        window = fixture.program->window(name);
+        if (!window)
+            return;
+        ok = window->findChild<QAbstractButton*>("ok_knopf");
+        close = window->findChild<QAbstractButton*>("abbruch_knopf");
+    }
+
+    // Shown as its tool button shows it, with the keyboard in `field`.
+    bool open(const QByteArray& field) {
+        window->show_active();
+        if (!ParabolaFixture::activate(window))
+            return false;
+        auto* control = window->findChild<QWidget*>(field);
+        if (!control)
+            return false;
+        control->setFocus(Qt::OtherFocusReason);
+        return control->hasFocus();
+    }
+    QWidget* focused() const { return window->focusWidget(); }
+};
+
+} // namespace
+
+void ParabolaDialogsTest::buttons_data() {
+    QTest::addColumn<QByteArray>("program");
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QString>("ok_caption");
+    QTest::addColumn<QByteArray>("field"); // a control that takes the keyboard
+    QTest::addColumn<bool>("push");        // the calculator keeps its own buttons
+    struct Row {
+        const char* name;
+        const char* ok_caption;
+        const char* field;
+        bool push;
+    };
+    const Row rows[] = {
+        {"TForm2", "zeich&nen", "x_wert", true}, {"TForm3", "O&K", "ListBox1", true},
+        {"TForm4", "&rechnen", "term1", false},  {"Tform5", "O&K", "liste", true},
+        {"Tform6", "O&K", "Memo1", true},        {"TForm8", "O&K", "ll_art", true},
+    };
+    for (const QByteArray program : {"kxquad", "kxvertex"})
+        for (const Row& r : rows)
+            QTest::addRow("%s %s", program.constData(), r.name)
+                << program << QByteArray(r.name) << QString::fromUtf8(r.ok_caption)
+                << QByteArray(r.field) << r.push;
+}
+
+void ParabolaDialogsTest::buttons() {
+    QFETCH(QByteArray, program);
+    QFETCH(QByteArray, name);
+    QFETCH(QString, ok_caption);
+    QFETCH(bool, push);
+    Dialog d(program, name);
+    QVERIFY(d.ok && d.close);
+    QCOMPARE(d.ok->text(), ok_caption);
+    QCOMPARE(d.close->text(), QString::fromUtf8("&zurück"));
+    if (!push)
+        return;
+    for (QAbstractButton* button : {d.ok, d.close}) {
+        QVERIFY2(qobject_cast<QPushButton*>(button), button->objectName().toLatin1());
+        QVERIFY(!button->icon().isNull());
+    }
+    QVERIFY(qobject_cast<QPushButton*>(d.ok)->isDefault());
+    QVERIFY(!qobject_cast<QPushButton*>(d.close)->isDefault());
+}
+
+// Enter leaves the keyboard where it is and presses the default button once.
+void ParabolaDialogsTest::enter_presses_the_default_button() {
+    QFETCH(QByteArray, program);
+    QFETCH(QByteArray, name);
+    QFETCH(QByteArray, field);
+    Dialog d(program, name);
+    QVERIFY(d.ok && d.open(field));
+    QWidget* control = d.focused();
+    QSignalSpy ok(d.ok, &QAbstractButton::clicked);
+    QSignalSpy close(d.close, &QAbstractButton::clicked);
+    QTest::keyClick(control, Qt::Key_Return);
+    QCOMPARE(ok.count(), 1);
+    QCOMPARE(close.count(), 0);
+    if (d.window->isVisible())
+        QCOMPARE(d.focused(), control);
+}
+
+void ParabolaDialogsTest::esc_presses_the_close_button() {
+    QFETCH(QByteArray, program);
+    QFETCH(QByteArray, name);
+    QFETCH(QByteArray, field);
+    Dialog d(program, name);
+    QVERIFY(d.ok && d.open(field));
+    QSignalSpy ok(d.ok, &QAbstractButton::clicked);
+    QSignalSpy close(d.close, &QAbstractButton::clicked);
+    QTest::keyClick(d.focused(), Qt::Key_Escape);
+    QCOMPARE(close.count(), 1);
+    QCOMPARE(ok.count(), 0);
+    QTRY_VERIFY(!d.window->isVisible());
+    QVERIFY(d.fixture.plot().isVisible());
+}
+
+// As on the desktop, Enter on a push button with the keyboard presses that
+// button, not the default one.
+void ParabolaDialogsTest::enter_on_a_focused_push_button_presses_it() {
+    Dialog d("kxquad", "TForm3");
+    QVERIFY(d.ok && d.open("ueber_knopf"));
+    auto* apply = d.window->findChild<QAbstractButton*>("ueber_knopf");
+    QSignalSpy applied(apply, &QAbstractButton::clicked);
+    QSignalSpy ok(d.ok, &QAbstractButton::clicked);
+    QTest::keyClick(apply, Qt::Key_Return);
+    QCOMPARE(applied.count(), 1);
+    QCOMPARE(ok.count(), 0);
+    QVERIFY(d.window->isVisible());
+}
+
+// The windows can be made smaller but not larger; kxvertex's calculator has
+// no such limit.
+void ParabolaDialogsTest::sizes_cannot_grow() {
+    QFETCH(QByteArray, program);
+    QFETCH(QByteArray, name);
+    Dialog d(program, name);
+    QVERIFY(d.window);
+    d.window->show_active();
+    QTRY_VERIFY(d.window->isVisible());
+    const bool unlimited = program == "kxvertex" && name == "TForm4";
+    if (unlimited)
+        QCOMPARE(d.window->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    else
+        QCOMPARE(d.window->maximumSize(), d.window->size());
+    QCOMPARE(d.window->minimumSize(), QSize(0, 0));
+}
+
+QTEST_MAIN(ParabolaDialogsTest)
+#include "tst_parabola_dialogs.moc"
