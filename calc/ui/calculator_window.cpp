@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPushButton>
 
 namespace kx {
 
@@ -84,12 +85,14 @@ void CalculatorWindow::create_controls(const CalculatorLook& look) {
     fit_result_label(look.label4);
     describe_control(ergebnis1_, "Ergebnis", result_hint);
 
-    SpeedButton* plus_knopf = create_button(
-        "plus_knopf", "M+", "Rechenergebnis zum Speicherinhalt addieren", {248, 4, 40, 24});
-    SpeedButton* minus_knopf = create_button(
-        "minus_knopf", "M-", "Recheneregbnis vom Speicherinhalt subtrahieren", {248, 31, 40, 24});
-    SpeedButton* rcl_knopf =
-        create_button("rcl_knopf", "RCL", "Speicherinhalt anzeigen", {248, 58, 40, 24});
+    const DialogButtonKind kind = look.buttons;
+    QAbstractButton* plus_knopf = create_button(
+        "plus_knopf", "M+", "Rechenergebnis zum Speicherinhalt addieren", {248, 4, 40, 24}, kind);
+    QAbstractButton* minus_knopf =
+        create_button("minus_knopf", "M-", "Recheneregbnis vom Speicherinhalt subtrahieren",
+                      {248, 31, 40, 24}, kind);
+    QAbstractButton* rcl_knopf =
+        create_button("rcl_knopf", "RCL", "Speicherinhalt anzeigen", {248, 58, 40, 24}, kind);
     if (look.green_plus) {
         QPalette palette = plus_knopf->palette();
         palette.setColor(QPalette::ButtonText, QColor(0, 128, 0));
@@ -100,37 +103,47 @@ void CalculatorWindow::create_controls(const CalculatorLook& look) {
     describe_control(s_name_, "Winkeleinheit", {});
     show_angle_unit();
 
-    SpeedButton* abbruch_knopf =
+    QAbstractButton* abbruch_knopf =
         create_button("abbruch_knopf", look.close_caption, QString::fromUtf8("Fenster schließen"),
-                      look.close_place);
+                      look.close_place, kind);
     abbruch_knopf->setIcon(QIcon(QPixmap::fromImage(close_picture())));
-    SpeedButton* ok_knopf =
-        create_button("ok_knopf", "&rechnen", "Eingabe-Ausdruck berechnen", look.ok_place);
+    QAbstractButton* ok_knopf =
+        create_button("ok_knopf", "&rechnen", "Eingabe-Ausdruck berechnen", look.ok_place, kind);
     ok_knopf->setIcon(QIcon(QPixmap::fromImage(yes_picture())));
-    for (SpeedButton* button : {abbruch_knopf, ok_knopf})
-        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    for (QAbstractButton* button : {abbruch_knopf, ok_knopf})
+        if (auto* speed = qobject_cast<SpeedButton*>(button))
+            speed->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
 
-    connect(plus_knopf, &QToolButton::clicked, this, &CalculatorWindow::plus);
-    connect(minus_knopf, &QToolButton::clicked, this, &CalculatorWindow::minus);
-    connect(rcl_knopf, &QToolButton::clicked, this, &CalculatorWindow::recall);
-    connect(abbruch_knopf, &QToolButton::clicked, this, &CalculatorWindow::zurueck);
-    connect(ok_knopf, &QToolButton::clicked, this, &CalculatorWindow::berechnen);
+    connect(plus_knopf, &QAbstractButton::clicked, this, &CalculatorWindow::plus);
+    connect(minus_knopf, &QAbstractButton::clicked, this, &CalculatorWindow::minus);
+    connect(rcl_knopf, &QAbstractButton::clicked, this, &CalculatorWindow::recall);
+    connect(abbruch_knopf, &QAbstractButton::clicked, this, &CalculatorWindow::zurueck);
+    connect(ok_knopf, &QAbstractButton::clicked, this, &CalculatorWindow::berechnen);
 
     // The window sees the keys of its controls first, and the label's clicks.
     for (QWidget* control : findChildren<QWidget*>())
         control->installEventFilter(this);
 }
 
-SpeedButton* CalculatorWindow::create_button(const char* name, const QString& caption,
-                                             const QString& hint, const QRect& place) {
-    auto* button = new SpeedButton(this);
+QAbstractButton* CalculatorWindow::create_button(const char* name, const QString& caption,
+                                                 const QString& hint, const QRect& place,
+                                                 DialogButtonKind kind) {
+    QAbstractButton* button = nullptr;
+    if (kind == DialogButtonKind::Push) {
+        auto* push = new QPushButton(this);
+        push->setAutoDefault(false);
+        button = push;
+    } else {
+        auto* speed = new SpeedButton(this);
+        speed->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        buttons_.push_back(speed);
+        button = speed;
+    }
     button->setObjectName(name);
     button->setFont(control_font({.bold = true}));
     button->setText(caption);
-    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
     button->setGeometry(place);
     describe_control(button, plain_caption(caption), hint);
-    buttons_.push_back(button);
     return button;
 }
 

@@ -4,6 +4,7 @@
 // on the angle label switches between degrees and radians.
 
 #include "calc/expr_tree.h"
+#include "workbench/ui/dialog_buttons.h"
 #include "workbench/ui/tool_window.h"
 
 #include <QPoint>
@@ -38,6 +39,9 @@ struct CalculatorLook {
     QRect close_place{131, 88, 79, 25};
     QRect ok_place{210, 88, 79, 25};
     bool green_plus = false; // M+ in green
+    // Push buttons keep the look they are made with; speed buttons are
+    // raised when the window shows.
+    DialogButtonKind buttons = DialogButtonKind::Speed;
 };
 
 class CalculatorWindow : public ToolWindow {
@@ -75,8 +79,8 @@ class CalculatorWindow : public ToolWindow {
   private:
     void create_controls(const CalculatorLook& look);
     void fit_result_label(QPoint place);
-    SpeedButton* create_button(const char* name, const QString& caption, const QString& hint,
-                               const QRect& place);
+    QAbstractButton* create_button(const char* name, const QString& caption, const QString& hint,
+                                   const QRect& place, DialogButtonKind kind);
     void change_memory(int sign);
     void show_angle_unit();
     void keep_term();

@@ -51,7 +51,8 @@ ToolWindow* make_parabola_calculator(const WindowContext& context) {
          .close_caption = QString::fromUtf8("&zurück"),
          .close_place = {140, 86, 75, 25},
          .ok_place = {214, 86, 75, 25},
-         .green_plus = true});
+         .green_plus = true,
+         .buttons = context.program.dialog_buttons});
     adopt_dialog_look(window, context.program);
     return window;
 }

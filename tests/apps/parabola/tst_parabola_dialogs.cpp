@@ -62,43 +62,46 @@ void ParabolaDialogsTest::buttons_data() {
     QTest::addColumn<QByteArray>("program");
     QTest::addColumn<QByteArray>("name");
     QTest::addColumn<QString>("ok_caption");
-    QTest::addColumn<QByteArray>("field"); // a control that takes the keyboard
-    QTest::addColumn<bool>("push");        // the calculator keeps its own buttons
+    QTest::addColumn<QByteArray>("field");          // a control that takes the keyboard
+    QTest::addColumn<QStringList>("other_buttons"); // push buttons beside O&K and close
     struct Row {
         const char* name;
         const char* ok_caption;
         const char* field;
-        bool push;
+        QStringList others;
     };
     const Row rows[] = {
-        {"TForm2", "zeich&nen", "x_wert", true}, {"TForm3", "O&K", "ListBox1", true},
-        {"TForm4", "&rechnen", "term1", false},  {"Tform5", "O&K", "liste", true},
-        {"Tform6", "O&K", "Memo1", true},        {"TForm8", "O&K", "ll_art", true},
+        {"TForm2", "zeich&nen", "x_wert", {"form_knopf"}},
+        {"TForm3", "O&K", "ListBox1", {"ueber_knopf"}},
+        {"TForm4", "&rechnen", "term1", {"plus_knopf", "minus_knopf", "rcl_knopf"}},
+        {"Tform5", "O&K", "liste", {"ueber_knopf"}},
+        {"Tform6", "O&K", "Memo1", {"font_knopf"}},
+        {"TForm8", "O&K", "ll_art", {"ueber_knopf"}},
     };
     for (const QByteArray program : {"kxquad", "kxvertex"})
         for (const Row& r : rows)
             QTest::addRow("%s %s", program.constData(), r.name)
                 << program << QByteArray(r.name) << QString::fromUtf8(r.ok_caption)
-                << QByteArray(r.field) << r.push;
+                << QByteArray(r.field) << r.others;
 }
 
 void ParabolaDialogsTest::buttons() {
     QFETCH(QByteArray, program);
     QFETCH(QByteArray, name);
     QFETCH(QString, ok_caption);
-    QFETCH(bool, push);
+    QFETCH(QStringList, other_buttons);
     Dialog d(program, name);
     QVERIFY(d.ok && d.close);
     QCOMPARE(d.ok->text(), ok_caption);
     QCOMPARE(d.close->text(), QString::fromUtf8("&zurück"));
-    if (!push)
-        return;
     for (QAbstractButton* button : {d.ok, d.close}) {
         QVERIFY2(qobject_cast<QPushButton*>(button), button->objectName().toLatin1());
         QVERIFY(!button->icon().isNull());
     }
     QVERIFY(qobject_cast<QPushButton*>(d.ok)->isDefault());
     QVERIFY(!qobject_cast<QPushButton*>(d.close)->isDefault());
+    for (const QString& other : other_buttons)
+        QVERIFY2(d.window->findChild<QPushButton*>(other), other.toLatin1());
 }
 
 // Enter leaves the keyboard where it is and presses the default button once.
