@@ -15,10 +15,8 @@ class ParabolaDialogsTest : public QObject {
   private slots:
     void buttons_data();
     void buttons();
-    void enter_presses_the_default_button_data() { buttons_data(); }
-    void enter_presses_the_default_button();
-    void esc_presses_the_close_button_data() { buttons_data(); }
-    void esc_presses_the_close_button();
+    void keys_press_their_buttons_data() { buttons_data(); }
+    void keys_press_their_buttons();
     void enter_on_a_focused_push_button_presses_it();
     void sizes_cannot_grow_data() { buttons_data(); }
     void sizes_cannot_grow();
@@ -104,36 +102,28 @@ void ParabolaDialogsTest::buttons() {
         QVERIFY2(d.window->findChild<QPushButton*>(other), other.toLatin1());
 }
 
-// Enter leaves the keyboard where it is and presses the default button once.
-void ParabolaDialogsTest::enter_presses_the_default_button() {
+// Enter presses the default button once and leaves the keyboard where it
+// is; Esc presses the close button, and the dialog goes.
+void ParabolaDialogsTest::keys_press_their_buttons() {
     QFETCH(QByteArray, program);
     QFETCH(QByteArray, name);
     QFETCH(QByteArray, field);
-    Dialog d(program, name);
-    QVERIFY(d.ok && d.open(field));
-    QWidget* control = d.focused();
-    QSignalSpy ok(d.ok, &QAbstractButton::clicked);
-    QSignalSpy close(d.close, &QAbstractButton::clicked);
-    QTest::keyClick(control, Qt::Key_Return);
-    QCOMPARE(ok.count(), 1);
-    QCOMPARE(close.count(), 0);
-    if (d.window->isVisible())
-        QCOMPARE(d.focused(), control);
-}
-
-void ParabolaDialogsTest::esc_presses_the_close_button() {
-    QFETCH(QByteArray, program);
-    QFETCH(QByteArray, name);
-    QFETCH(QByteArray, field);
-    Dialog d(program, name);
-    QVERIFY(d.ok && d.open(field));
-    QSignalSpy ok(d.ok, &QAbstractButton::clicked);
-    QSignalSpy close(d.close, &QAbstractButton::clicked);
-    QTest::keyClick(d.focused(), Qt::Key_Escape);
-    QCOMPARE(close.count(), 1);
-    QCOMPARE(ok.count(), 0);
-    QTRY_VERIFY(!d.window->isVisible());
-    QVERIFY(d.fixture.plot().isVisible());
+    for (const int key : {Qt::Key_Return, Qt::Key_Escape}) {
+        Dialog d(program, name);
+        QVERIFY(d.ok && d.open(field));
+        QWidget* control = d.focused();
+        QSignalSpy ok(d.ok, &QAbstractButton::clicked);
+        QSignalSpy close(d.close, &QAbstractButton::clicked);
+        QTest::keyClick(control, Qt::Key(key));
+        const bool enter = key == Qt::Key_Return;
+        QCOMPARE(ok.count(), enter ? 1 : 0);
+        QCOMPARE(close.count(), enter ? 0 : 1);
+        if (enter && d.window->isVisible())
+            QCOMPARE(d.focused(), control);
+        if (!enter)
+            QTRY_VERIFY(!d.window->isVisible());
+        QVERIFY(d.fixture.plot().isVisible());
+    }
 }
 
 // As on the desktop, Enter on a push button with the keyboard presses that
