@@ -186,6 +186,7 @@ class ParabolaOnXvfbTest : public QObject {
     void quit_question();
     void two_instances_at_once_data() { add_program_rows(); }
     void two_instances_at_once();
+    void point_and_hatch_in_kxquad();
 
   private:
     // The program started with its windows shown; the screen before any curve.
@@ -389,6 +390,59 @@ void ParabolaOnXvfbTest::two_instances_at_once() {
     QVERIFY(first.running() && second.running());
     QVERIFY(first.stop());
     QVERIFY(second.stop());
+}
+
+// The point tool's square marker (black edge, white inside, px - 3 .. px + 2),
+// then the hatch tool's click into its inside: the four by four pixels take
+// the default yellow "diagonal links" of the surface's 8 x 8 cells, nothing
+// else changes.
+void ParabolaOnXvfbTest::point_and_hatch_in_kxquad() {
+    const Program p = program_named("kxquad");
+    InstalledProgram installed(p.binary, p.settings_name);
+    const Started s = started(p, installed);
+    // off the axes, the grid dots and their numbers; x - y a multiple of 8
+    const QPoint point(600, 200);
+    const QPoint at = s.screen.surface + point;
+    QVERIFY(s.screen.box.contains(at) && !s.screen.covered.contains(at));
+    const QRect square(at - QPoint(3, 3), QSize(6, 6));
+    const QRect inside = square.adjusted(1, 1, -1, -1);
+    const auto changed_only_in = [&](const QImage& screen, const QImage& before,
+                                     const QRect& area) {
+        for (int y = s.screen.box.top(); y <= s.screen.box.bottom(); ++y)
+            for (int x = s.screen.box.left(); x <= s.screen.box.right(); ++x)
+                if (!area.contains(x, y) && !s.screen.covered.contains(QPoint(x, y)) &&
+                    screen.pixel(x, y) != before.pixel(x, y))
+                    return false;
+        return true;
+    };
+    for (int y = square.top() - 2; y <= square.bottom() + 2; ++y)
+        for (int x = square.left() - 2; x <= square.right() + 2; ++x)
+            QCOMPARE(s.before.pixel(x, y), white);
+
+    QVERIFY(click_at(tool_button(s.plot.client, 168)) && park_pointer()); // knopf08
+    QVERIFY(click_at(at) && park_pointer());
+    const QImage marked = stable_screen([&](const QImage& screen) {
+        return screen.pixel(square.topLeft()) == black &&
+               screen.pixel(square.bottomRight()) == black;
+    });
+    QVERIFY(changed_only_in(marked, s.before, square));
+    for (int y = square.top(); y <= square.bottom(); ++y)
+        for (int x = square.left(); x <= square.right(); ++x)
+            QCOMPARE(marked.pixel(x, y), inside.contains(x, y) ? white : black);
+
+    QVERIFY(click_at(tool_button(s.plot.client, 272)) && park_pointer()); // knopf12
+    QVERIFY(click_at(at) && park_pointer());
+    const QRgb yellow = qRgb(255, 255, 0);
+    const QImage hatched = stable_screen(
+        [&](const QImage& screen) { return screen.pixel(inside.topLeft()) == yellow; });
+    QVERIFY(changed_only_in(hatched, marked, inside));
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const QPoint on_surface = QPoint(x, y) - s.screen.surface;
+            const bool painted = (on_surface.x() & 7) == (on_surface.y() & 7);
+            QCOMPARE(hatched.pixel(x, y), painted ? yellow : white);
+        }
+    QVERIFY(installed.stop());
 }
 
 QTEST_MAIN(ParabolaOnXvfbTest)
