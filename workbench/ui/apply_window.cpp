@@ -10,14 +10,6 @@
 
 namespace kx {
 
-namespace {
-
-constexpr int button_height = 25;
-constexpr int text_button_width = 79;
-constexpr int picture_button_width = 29;
-
-} // namespace
-
 ApplyWindow::ApplyWindow(const WindowOutline& definition, QWidget* plot_window,
                          DialogButtonKind button_kind)
     : ToolWindow(definition, plot_window), button_kind_(button_kind) {

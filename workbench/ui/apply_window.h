@@ -22,8 +22,13 @@ class ApplyWindow : public ToolWindow {
     QAbstractButton* ok_knopf() const { return ok_knopf_; }
 
   protected:
-    // The three buttons in a row from `left` at `top`; hints of the apply and
-    // the O&K button.
+    static constexpr int button_height = 25;
+    static constexpr int text_button_width = 79;
+    static constexpr int picture_button_width = 29;
+    static constexpr int button_row_width = 2 * text_button_width + picture_button_width + 2 * 4;
+
+    // The three buttons in a row from `left` at `top`, 4 pixels apart; hints
+    // of the apply and the O&K button.
     void create_buttons(int left, int top, const QString& apply_hint, const QString& ok_hint);
     // Routes Enter and Esc of every control made so far to the buttons' steps.
     void take_enter_and_escape();

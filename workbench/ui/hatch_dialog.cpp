@@ -9,6 +9,7 @@
 #include "workbench/ui/dialog_look.h"
 
 #include <QListWidget>
+#include <algorithm>
 
 namespace kx {
 inline namespace KX_REAL_NAMESPACE {
@@ -40,7 +41,8 @@ void HatchDialog::create_controls() {
     farbe_ = create_colour_grid(this, "farbe", "Schraffurfarbe", "Schraffurfarbe", {8, 18, 84, 84});
 
     const QString list_hint = "Art der Schraffur";
-    create_caption(this, "Label2", "Art der Schraffur:", list_hint, {100, 2});
+    const int list_left = 100;
+    create_caption(this, "Label2", "Art der Schraffur:", list_hint, {list_left, 2});
     liste_ = new QListWidget(this);
     liste_->setObjectName("liste");
     liste_->setFont(control_font({.bold = true}));
@@ -49,11 +51,16 @@ void HatchDialog::create_controls() {
         auto* item = new QListWidgetItem(QString::fromUtf8(text), liste_);
         item->setSizeHint(QSize(0, row_height));
     }
-    liste_->setGeometry(100, 16, 108, pattern_count * row_height + 2 * liste_->frameWidth());
+    // The list reaches to 8 pixels before the right edge: the programs' windows
+    // differ in width.
+    liste_->setGeometry(list_left, 16, definition().width - list_left - 8,
+                        pattern_count * row_height + 2 * liste_->frameWidth());
     describe_control(liste_, list_hint, list_hint);
     connect(liste_, &QListWidget::currentRowChanged, this, &HatchDialog::listeClick);
 
-    create_buttons(10, 108, QString::fromUtf8("aktuelle Werte übernehmen"),
+    // 10 pixels from the left, or centred where the window is narrower.
+    create_buttons(std::min(10, (definition().width - button_row_width) / 2), 108,
+                   QString::fromUtf8("aktuelle Werte übernehmen"),
                    QString::fromUtf8("neue Werte übernehmen und Fenster schließen"));
 }
 

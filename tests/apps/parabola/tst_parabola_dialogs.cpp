@@ -20,6 +20,8 @@ class ParabolaDialogsTest : public QObject {
     void enter_on_a_focused_push_button_presses_it();
     void sizes_cannot_grow_data() { buttons_data(); }
     void sizes_cannot_grow();
+    void controls_lie_inside_the_window_data() { buttons_data(); }
+    void controls_lie_inside_the_window();
 };
 
 namespace {
@@ -155,6 +157,30 @@ void ParabolaDialogsTest::sizes_cannot_grow() {
     else
         QCOMPARE(d.window->maximumSize(), d.window->size());
     QCOMPARE(d.window->minimumSize(), QSize(0, 0));
+}
+
+// The windows are smaller here than in kxexp: nothing of them may be cut off.
+void ParabolaDialogsTest::controls_lie_inside_the_window() {
+    QFETCH(QByteArray, program);
+    QFETCH(QByteArray, name);
+    Dialog d(program, name);
+    QVERIFY(d.window);
+    d.window->show_active();
+    QTRY_VERIFY(d.window->isVisible());
+    for (QWidget* control : d.window->findChildren<QWidget*>()) {
+        if (!control->isVisibleTo(d.window) || control->isWindow())
+            continue;
+        const QRect place(control->mapTo(d.window, QPoint(0, 0)), control->size());
+        QVERIFY2(d.window->rect().contains(place),
+                 qPrintable(QString("%1 at %2,%3 %4 x %5 outside %6 x %7")
+                                .arg(control->objectName())
+                                .arg(place.x())
+                                .arg(place.y())
+                                .arg(place.width())
+                                .arg(place.height())
+                                .arg(d.window->width())
+                                .arg(d.window->height())));
+    }
 }
 
 QTEST_MAIN(ParabolaDialogsTest)
