@@ -48,8 +48,10 @@ RunningProgram::~RunningProgram() = default;
 
 ToolWindow* RunningProgram::window(const QString& object_name) const {
     for (ToolWindow* window : plot_window_->tool_windows())
-        if (window->objectName() == object_name)
+        if (window->objectName() == object_name) {
+            window->build_contents();
             return window;
+        }
     return nullptr;
 }
 
