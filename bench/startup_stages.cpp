@@ -7,6 +7,7 @@
 //   for i in 1 2 3 4 5; do QT_QPA_PLATFORM=xcb build/bench/startup_stages; done
 
 #include "apps/kxexp/kxexp_program.h"
+#include "platform/font_setup.h"
 #include "workbench/ui/paint_box.h"
 #include "workbench/ui/program_run.h"
 #include "workbench/ui/tool_window.h"
@@ -72,8 +73,11 @@ struct FirstPaint : QObject {
 
 int main(int argc, char** argv) {
     since_start.start();
+    kx::FontSetupAhead font_setup; // as the programs start
     QApplication app(argc, argv);
     mark("QApplication");
+    font_setup.wait();
+    mark("font configuration read ahead");
     QTemporaryDir dir;
     kx::StartContext context = kx::machine_start_context({});
     context.config_dir = dir.path(); // no settings file: the defaults

@@ -1,6 +1,7 @@
 #include "workbench/ui/program_run.h"
 
 #include "platform/controls/system.h"
+#include "platform/font_setup.h"
 #include "platform/controls/termination.h"
 #include "workbench/os_version.h"
 #include "workbench/settings_at_start.h"
@@ -69,7 +70,9 @@ StartContext machine_start_context(const QStringList& arguments) {
 int run_program(const ProgramDescription& program, const QString& desktop_id, int argc,
                 char** argv) {
     ignore_file_size_signal();
+    FontSetupAhead font_setup;
     QApplication app(argc, argv);
+    font_setup.wait();
     // The application name is the class of the windows (X11 WM_CLASS), which
     // the desktop entry names as StartupWMClass.
     QCoreApplication::setApplicationName(program.name);
