@@ -5,10 +5,9 @@
 #include "platform/fonts.h"
 #include "platform/hatch.h"
 #include "platform/pixel_op.h"
+#include "platform/text_pictures.h"
 #include "platform/thin_line.h"
 
-#include <QFontMetrics>
-#include <QPainter>
 #include <algorithm>
 #include <climits>
 #include <cstdint>
@@ -197,10 +196,9 @@ QRgb Canvas::pixel(int x, int y) const {
 void Canvas::text_out(int x, int y, const QString& text) {
     if (!fonts_available() || !prepare())
         return;
-    const QFont qfont = qt_font(font);
-    const QFontMetrics metrics(qfont, &image_);
-    const qint64 width = metrics.horizontalAdvance(text);
-    const qint64 height = metrics.ascent() + metrics.descent();
+    const TextPicture& picture = text_pictures().picture(font, text, image_);
+    const qint64 width = picture.width;
+    const qint64 height = picture.height;
     // Far off the bitmap nothing shows; a margin of one cell height leaves
     // room for italic overhang and keeps the arithmetic below in range.
     const qint64 margin = height;
@@ -212,24 +210,37 @@ void Canvas::text_out(int x, int y, const QString& text) {
                              static_cast<int>(std::max<qint64>(y - margin, 0))),
                       QPoint(static_cast<int>(std::min<qint64>(x + width + margin, INT_MAX)),
                              static_cast<int>(std::min<qint64>(y + height + margin, INT_MAX)))));
-    QPainter painter(&image_);
     if (brush.style == BrushStyle::Solid)
-        painter.fillRect(QRect(x, y, static_cast<int>(width), static_cast<int>(height)),
-                         QColor(brush.colour));
-    painter.setFont(qfont);
-    painter.setPen(QColor(font.colour));
-    painter.drawText(QPoint(x, y + metrics.ascent()), text);
+        fill_clipped(QRect(x, y, picture.width, picture.height), brush.colour);
+    const QRgb colour = opaque(font.colour);
+    for (const TextPicture::Run& run : picture.runs) {
+        const int row = y + run.dy;
+        const int left = std::max(x + run.dx, 0);
+        const int right = std::min(x + run.dx + run.length, image_.width());
+        if (row >= 0 && row < image_.height() && left < right)
+            fill_pixels(row_of(image_, row) + left, static_cast<std::size_t>(right - left), colour);
+    }
 }
 
 int Canvas::text_width(const QString& text) const {
-    return fonts_available() ? QFontMetrics(qt_font(font), &image_).horizontalAdvance(text) : 0;
+    return fonts_available() ? text_pictures().width(font, text, image_) : 0;
 }
 
 int Canvas::text_height() const {
-    if (!fonts_available())
-        return 0;
-    const QFontMetrics metrics(qt_font(font), &image_);
-    return metrics.ascent() + metrics.descent();
+    return fonts_available() ? text_pictures().height(font, image_) : 0;
+}
+
+void Canvas::fill_clipped(const QRect& area, QRgb colour) {
+    const QRect inside = area & image_.rect();
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        fill_pixels(row_of(image_, y) + inside.left(), static_cast<std::size_t>(inside.width()),
+                    opaque(colour));
+}
+
+TextPictures& Canvas::text_pictures() const {
+    if (!text_pictures_)
+        text_pictures_ = std::make_shared<TextPictures>();
+    return *text_pictures_;
 }
 
 void Canvas::flood_fill(int x, int y, QRgb colour) {

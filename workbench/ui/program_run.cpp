@@ -1,8 +1,8 @@
 #include "workbench/ui/program_run.h"
 
 #include "platform/controls/system.h"
-#include "platform/font_setup.h"
 #include "platform/controls/termination.h"
+#include "platform/font_setup.h"
 #include "workbench/os_version.h"
 #include "workbench/settings_at_start.h"
 #include "workbench/settings_paths.h"
