@@ -14,9 +14,11 @@ struct Span {
 };
 
 // The 4-connected area around `start` whose pixels have exactly the RGB value
-// of `colour`, as runs of rows; empty when `start` lies off the image or has
-// another colour. Works with an explicit stack, so an area as large as the
-// whole image needs no deep recursion.
+// of `colour`, as runs of rows, row by row from the top and left to right in
+// each row; empty when `start` lies off the image or has another colour. The
+// rows are scanned in parts on several threads when the image is large.
 std::vector<Span> connected_spans(const QImage& image, QPoint start, QRgb colour);
+// The same with the rows scanned in `parts` parts (tests choose them).
+std::vector<Span> connected_spans(const QImage& image, QPoint start, QRgb colour, int parts);
 
 } // namespace kx
