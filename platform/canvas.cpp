@@ -4,7 +4,6 @@
 #include "platform/flood_fill.h"
 #include "platform/fonts.h"
 #include "platform/hatch.h"
-#include "platform/parallel_parts.h"
 #include "platform/pixel_op.h"
 #include "platform/text_pictures.h"
 #include "platform/thin_line.h"
@@ -253,24 +252,14 @@ void Canvas::flood_fill(int x, int y, QRgb colour) {
     QRgb* bits = row_of(image_, 0);
     const qsizetype row_step = image_.bytesPerLine() / qsizetype(sizeof(QRgb));
     const BrushPattern pattern(brush.style);
-    const QRgb fill = brush.colour;
-    // The spans cover separate pixels, so parts of them are painted at once.
-    long long pixels = 0;
     int left = spans.front().left, right = spans.front().right;
     for (const Span& span : spans) {
-        pixels += span.right - span.left + 1;
+        paint_pattern_row(bits + span.y * row_step, span.left, span.right, pattern.row(span.y),
+                          brush.colour, PenMode::Copy);
         left = std::min(left, span.left);
         right = std::max(right, span.right);
     }
-    const int parts = std::min<long long>(parts_for_pixels(pixels), qsizetype(spans.size()));
-    const qsizetype count = qsizetype(spans.size());
-    run_parts(parts, [&](int part) {
-        for (qsizetype i = count * part / parts; i < count * (part + 1) / parts; ++i) {
-            const Span& span = spans[static_cast<std::size_t>(i)];
-            paint_pattern_row(bits + span.y * row_step, span.left, span.right, pattern.row(span.y),
-                              fill, PenMode::Copy);
-        }
-    });
+    // The spans come row by row.
     note_change(QRect(QPoint(left, spans.front().y), QPoint(right, spans.back().y)));
 }
 

@@ -1,7 +1,5 @@
 #include "platform/flood_fill.h"
 
-#include "platform/parallel_parts.h"
-
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -68,53 +66,62 @@ class RowReader {
     std::uint64_t pair_;
 };
 
-// The runs of matching pixels of every row: the rows are read in parts at
-// once, since every pixel must be read anyway when the area is large.
+// The runs of matching pixels of the rows, each row scanned whole when the
+// search first reaches it: a large area needs every pixel read anyway, and
+// a small one reads only its own rows.
 class RowRuns {
   public:
-    RowRuns(const QImage& image, QRgb colour, int parts) : first_(image.height() + 1, 0) {
-        const int height = image.height();
-        parts = std::clamp(parts, 1, std::max(height, 1));
-        const RowReader reader(image, colour);
-        std::vector<std::vector<Span>> found(static_cast<std::size_t>(parts));
-        run_parts(parts, [&](int part) {
-            for (int y = height * part / parts; y < height * (part + 1) / parts; ++y)
-                reader.find_runs(y, found[part]);
-        });
-        std::size_t total = 0;
-        for (const std::vector<Span>& runs : found)
-            total += runs.size();
-        runs_.reserve(total);
-        for (const std::vector<Span>& runs : found)
-            runs_.insert(runs_.end(), runs.begin(), runs.end());
-        for (const Span& run : runs_)
-            ++first_[run.y + 1];
-        for (int y = 0; y < height; ++y)
-            first_[y + 1] += first_[y];
-    }
+    RowRuns(const QImage& image, QRgb colour)
+        : reader_(image, colour), rows_(static_cast<std::size_t>(image.height()), {0, -1}) {}
 
-    int height() const { return static_cast<int>(first_.size()) - 1; }
+    int height() const { return static_cast<int>(rows_.size()); }
     std::size_t count() const { return runs_.size(); }
     const Span& run(std::size_t i) const { return runs_[i]; }
-    std::size_t row_begin(int y) const { return static_cast<std::size_t>(first_[y]); }
-    std::size_t row_end(int y) const { return static_cast<std::size_t>(first_[y + 1]); }
+    bool scanned(int y) const { return row(y).end >= 0; }
+
+    // Row y's runs are begin(y) .. end(y) - 1, left to right.
+    std::size_t begin(int y) {
+        scan(y);
+        return static_cast<std::size_t>(row(y).begin);
+    }
+    std::size_t end(int y) {
+        scan(y);
+        return static_cast<std::size_t>(row(y).end);
+    }
 
     // The first run of row y that ends at or right of x.
-    std::size_t first_reaching(int y, int x) const {
-        const auto begin = runs_.begin() + first_[y], end = runs_.begin() + first_[y + 1];
+    std::size_t first_reaching(int y, int x) {
+        const auto from = runs_.begin() + static_cast<std::ptrdiff_t>(begin(y));
+        const auto to = runs_.begin() + static_cast<std::ptrdiff_t>(end(y));
         return static_cast<std::size_t>(
-            std::partition_point(begin, end, [x](const Span& run) { return run.right < x; }) -
+            std::partition_point(from, to, [x](const Span& run) { return run.right < x; }) -
             runs_.begin());
     }
 
   private:
-    std::vector<Span> runs_; // row by row, left to right
-    std::vector<int> first_; // row y's runs are first_[y] .. first_[y + 1] - 1
+    struct Row {
+        qsizetype begin;
+        qsizetype end; // -1 while not scanned
+    };
+    const Row& row(int y) const { return rows_[static_cast<std::size_t>(y)]; }
+
+    void scan(int y) {
+        Row& row = rows_[static_cast<std::size_t>(y)];
+        if (row.end >= 0)
+            return;
+        row.begin = qsizetype(runs_.size());
+        reader_.find_runs(y, runs_);
+        row.end = qsizetype(runs_.size());
+    }
+
+    RowReader reader_;
+    std::vector<Span> runs_; // the scanned rows' runs, each row's together
+    std::vector<Row> rows_;
 };
 
 // The runs connected to the start run: a run touches the runs of the rows
 // above and below that share a column with it.
-std::vector<Span> connected_runs(const RowRuns& rows, std::size_t start) {
+std::vector<Span> connected_runs(RowRuns& rows, std::size_t start) {
     std::vector<std::uint8_t> reached(rows.count(), 0);
     std::vector<std::size_t> pending{start};
     reached[start] = 1;
@@ -124,8 +131,10 @@ std::vector<Span> connected_runs(const RowRuns& rows, std::size_t start) {
         for (const int y : {run.y - 1, run.y + 1}) {
             if (y < 0 || y >= rows.height())
                 continue;
+            const std::size_t end = rows.end(y);
+            reached.resize(rows.count(), 0);
             for (std::size_t i = rows.first_reaching(y, run.left);
-                 i < rows.row_end(y) && rows.run(i).left <= run.right; ++i)
+                 i < end && rows.run(i).left <= run.right; ++i)
                 if (!reached[i]) {
                     reached[i] = 1;
                     pending.push_back(i);
@@ -133,27 +142,24 @@ std::vector<Span> connected_runs(const RowRuns& rows, std::size_t start) {
         }
     }
     std::vector<Span> spans;
-    for (std::size_t i = 0; i < rows.count(); ++i)
-        if (reached[i])
-            spans.push_back(rows.run(i));
+    for (int y = 0; y < rows.height(); ++y)
+        if (rows.scanned(y))
+            for (std::size_t i = rows.begin(y); i < rows.end(y); ++i)
+                if (reached[i])
+                    spans.push_back(rows.run(i));
     return spans;
 }
 
 } // namespace
 
-std::vector<Span> connected_spans(const QImage& image, QPoint start, QRgb colour, int parts) {
+std::vector<Span> connected_spans(const QImage& image, QPoint start, QRgb colour) {
     if (image.format() != QImage::Format_RGB32 || !image.rect().contains(start))
         return {};
     if (((image.pixel(start) ^ colour) & rgb_bits) != 0)
         return {};
-    const RowRuns rows(image, colour, parts);
+    RowRuns rows(image, colour);
     const std::size_t start_run = rows.first_reaching(start.y(), start.x());
     return connected_runs(rows, start_run);
-}
-
-std::vector<Span> connected_spans(const QImage& image, QPoint start, QRgb colour) {
-    return connected_spans(image, start, colour,
-                           parts_for_pixels(qint64(image.width()) * image.height()));
 }
 
 } // namespace kx

@@ -15,10 +15,7 @@ struct Span {
 
 // The 4-connected area around `start` whose pixels have exactly the RGB value
 // of `colour`, as runs of rows, row by row from the top and left to right in
-// each row; empty when `start` lies off the image or has another colour. The
-// rows are scanned in parts on several threads when the image is large.
+// each row; empty when `start` lies off the image or has another colour.
 std::vector<Span> connected_spans(const QImage& image, QPoint start, QRgb colour);
-// The same with the rows scanned in `parts` parts (tests choose them).
-std::vector<Span> connected_spans(const QImage& image, QPoint start, QRgb colour, int parts);
 
 } // namespace kx

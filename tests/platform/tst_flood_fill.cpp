@@ -28,8 +28,8 @@ class TestFloodFill : public QObject {
     void fills_a_long_winding_area();
     void nothing_happens_data();
     void nothing_happens();
-    void any_split_of_the_rows_finds_the_same_area_data();
-    void any_split_of_the_rows_finds_the_same_area();
+    void area_is_the_component_a_search_finds_data();
+    void area_is_the_component_a_search_finds();
 };
 
 void TestFloodFill::stops_at_any_other_colour() {
@@ -178,7 +178,7 @@ void TestFloodFill::nothing_happens() {
     QVERIFY(canvas.image() == before);
 }
 
-void TestFloodFill::any_split_of_the_rows_finds_the_same_area_data() {
+void TestFloodFill::area_is_the_component_a_search_finds_data() {
     QTest::addColumn<QSize>("size");
     QTest::addColumn<int>("wall_percent");
     QTest::addColumn<unsigned>("seed");
@@ -193,10 +193,9 @@ void TestFloodFill::any_split_of_the_rows_finds_the_same_area_data() {
     QTest::newRow("large, dense") << QSize(700, 300) << 38 << 9u;
 }
 
-// However the rows are split for scanning, the area is the 4-connected
-// component a plain breadth-first search finds, as runs in row order that
-// cover each pixel once.
-void TestFloodFill::any_split_of_the_rows_finds_the_same_area() {
+// The area is the 4-connected component a plain breadth-first search finds,
+// as runs in row order that cover each pixel once.
+void TestFloodFill::area_is_the_component_a_search_finds() {
     QFETCH(QSize, size);
     QFETCH(int, wall_percent);
     QFETCH(unsigned, seed);
@@ -228,23 +227,21 @@ void TestFloodFill::any_split_of_the_rows_finds_the_same_area() {
         }
     }
 
-    for (const int parts : {1, 2, 3, 5, 16, 64, size.height() + 7}) {
-        const std::vector<Span> spans = connected_spans(image, start, white, parts);
-        std::vector<bool> covered(component.size(), false);
-        for (std::size_t i = 0; i < spans.size(); ++i) {
-            const Span& span = spans[i];
-            if (i > 0) {
-                const Span& before = spans[i - 1];
-                QVERIFY2(before.y < span.y || (before.y == span.y && before.right + 1 < span.left),
-                         qPrintable(QString("parts %1, span %2").arg(parts).arg(i)));
-            }
-            for (int x = span.left; x <= span.right; ++x) {
-                QVERIFY(!covered[index(QPoint(x, span.y))]);
-                covered[index(QPoint(x, span.y))] = true;
-            }
+    const std::vector<Span> spans = connected_spans(image, start, white);
+    std::vector<bool> covered(component.size(), false);
+    for (std::size_t i = 0; i < spans.size(); ++i) {
+        const Span& span = spans[i];
+        if (i > 0) {
+            const Span& before = spans[i - 1];
+            QVERIFY2(before.y < span.y || (before.y == span.y && before.right + 1 < span.left),
+                     qPrintable(QString("span %1").arg(i)));
         }
-        QVERIFY2(covered == component, qPrintable(QString("parts %1").arg(parts)));
+        for (int x = span.left; x <= span.right; ++x) {
+            QVERIFY(!covered[index(QPoint(x, span.y))]);
+            covered[index(QPoint(x, span.y))] = true;
+        }
     }
+    QVERIFY(covered == component);
 }
 
 QTEST_APPLESS_MAIN(TestFloodFill)
