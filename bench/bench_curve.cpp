@@ -9,6 +9,10 @@
 //   slider_reference/*: a bare window of the same size whose child of the
 //     plot box's size and place repaints its whole rectangle from an image
 //     (goal maximised: at most 1.1 x);
+//   drag_step: one drag step of the dynamic marker in the maximised window,
+//     the start field's text, the redraw with marker and value box and the
+//     paint of the changed part, beside slider_step/maximised, the plain
+//     curve step (goal: at most 1.3 x);
 //   sweep_2000: 2,000 slider steps; counters give the heap growth over the
 //     sweep (mallinfo2), the allocations per step by operator new and by
 //     malloc (which includes Qt's strings), and the paints pending after the
@@ -24,10 +28,12 @@
 #include "tests/support/paint_counter.h"
 #include "workbench/coordinate_system.h"
 #include "workbench/mapping.h"
+#include "workbench/mode_control.h"
 #include "workbench/ui/paint_box.h"
 #include "workbench/ui/program_run.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QPainter>
 #include <QScrollBar>
@@ -245,6 +251,29 @@ void slider_reference(benchmark::State& bench, bool maximised) {
     }
 }
 
+// The marker grabbed at x0 = 1 and dragged to and fro across 100 columns.
+void drag_step(benchmark::State& bench) {
+    Program program(true);
+    kx::ExpExperimentWindow& window = program.window();
+    window.findChild<QCheckBox*>("dyn_punkt")->setChecked(true);
+    window.dyn_punktClick();
+    QCoreApplication::processEvents();
+    kx::WorkbenchState& state = program.running->state();
+    kx::PlotWindow& plot = program.running->plot_window();
+    const kx::Tool& marker = kx::tool_of(kx::kxexp_program().tools, kx::DrawMode::DynamicPoint);
+    const int column = kx::to_pixel_x(state.plot, 1) - state.plot.scroll_x;
+    marker.move(state, plot, {column, 100});
+    marker.press(state, plot, {column, 100}, Qt::LeftButton);
+    if (!state.dragging)
+        bench.SkipWithError("the marker was not grabbed");
+    int step = 0;
+    for (auto _ : bench) {
+        marker.move(state, plot, {column - 50 + step++ % 100, 100});
+        QCoreApplication::processEvents(); // the paint the step asked for
+    }
+    bench.counters["marker_drawn"] = kxexp_state(state).experiment.marker_drawn;
+}
+
 void sweep_2000(benchmark::State& bench) {
     Program program(false);
     constexpr int steps = 2000;
@@ -302,6 +331,10 @@ BENCHMARK_CAPTURE(slider_reference, maximised, true)
     ->Repetitions(repetitions)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(drag_step)
+    ->Repetitions(repetitions)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(sweep_2000)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
@@ -320,5 +353,6 @@ int main(int argc, char** argv) {
         argc, argv,
         {{"curve_step", "curve_reference", 1.2},
          {"slider_step/start_window", "slider_reference/start_window"},
-         {"slider_step/maximised", "slider_reference/maximised", 1.1}});
+         {"slider_step/maximised", "slider_reference/maximised", 1.1},
+         {"drag_step", "slider_step/maximised", 1.3}});
 }

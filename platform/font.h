@@ -15,6 +15,7 @@ struct Font {
     bool italic = false;
     bool underline = false;
     QRgb colour = qRgb(0, 0, 0);
+    bool strike_out = false; // last: initialisers by position name the fields above
 };
 
 } // namespace kx

@@ -51,13 +51,41 @@ int font_pixel_size(int size_pt) {
     return static_cast<int>(std::lround(std::clamp(size_pt, 1, 1000) * 96.0 / 72.0));
 }
 
-QFont control_font(const Font& font) {
+namespace {
+
+QFont styled(const Font& font) {
     QFont f(installed_family(font.name));
-    f.setPixelSize(font_pixel_size(font.size_pt));
     f.setBold(font.bold);
     f.setItalic(font.italic);
     f.setUnderline(font.underline);
+    f.setStrikeOut(font.strike_out);
     return f;
+}
+
+} // namespace
+
+QFont control_font(const Font& font) {
+    QFont f = styled(font);
+    f.setPixelSize(font_pixel_size(font.size_pt));
+    return f;
+}
+
+QFont dialog_font(const Font& font) {
+    QFont f = styled(font);
+    f.setPointSize(std::clamp(font.size_pt, 1, 1000));
+    return f;
+}
+
+Font picture_font(const QFont& chosen, QRgb colour) {
+    const double points =
+        chosen.pointSizeF() > 0 ? chosen.pointSizeF() : chosen.pixelSize() * 72.0 / 96.0;
+    return {.name = chosen.family(),
+            .size_pt = std::clamp(static_cast<int>(std::lround(points)), 1, 1000),
+            .bold = chosen.bold(),
+            .italic = chosen.italic(),
+            .underline = chosen.underline(),
+            .colour = colour,
+            .strike_out = chosen.strikeOut()};
 }
 
 QFont qt_font(const Font& font) {

@@ -22,6 +22,13 @@ QFont qt_font(const Font& font);
 // drawn as the desktop draws text (anti-aliased, unrounded glyph spacing).
 QFont control_font(const Font& font);
 
+// The font a font dialog starts with for `font`: the installed family, the
+// size in points, the style.
+QFont dialog_font(const Font& font);
+// What a font dialog returned, drawn in `colour`: its family, its size in
+// whole points (a font set by pixels in points at 96 dpi), its style.
+Font picture_font(const QFont& chosen, QRgb colour);
+
 // Fonts need the font database of a QGuiApplication; without one no text is
 // drawn or measured.
 bool fonts_available();

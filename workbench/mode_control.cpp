@@ -16,6 +16,12 @@ const Tool& tool_of(const ToolSet& tools, DrawMode mode) {
     return **found;
 }
 
+const Tool* tool_with_button(const ToolSet& tools, ToolRole button) {
+    const auto found = std::find_if(tools.begin(), tools.end(),
+                                    [button](const Tool* t) { return t->button() == button; });
+    return found == tools.end() ? nullptr : *found;
+}
+
 bool any_mode_active(const WorkbenchState& state) {
     return state.mode != DrawMode::None;
 }
@@ -28,6 +34,13 @@ void switch_mode_on(WorkbenchState& state, const Tool& tool, PlotHost& host,
     state.mode = tool.mode();
     if (const std::optional<ToolRole> button = tool.button())
         host.set_button_down(*button, true);
+}
+
+void switch_tool_mode(WorkbenchState& state, const Tool& tool, PlotHost& host) {
+    if (state.mode == tool.mode())
+        tool.switch_off(state, host);
+    else
+        switch_mode_on(state, tool, host, tool.mode_message());
 }
 
 bool end_active_mode(WorkbenchState& state, const ToolSet& tools, PlotHost& host) {

@@ -7,6 +7,8 @@
 
 #include <QString>
 
+class QFontDialog;
+
 namespace kx {
 
 class PlotHost {
@@ -29,11 +31,27 @@ class PlotHost {
     virtual void enable_scroll_bars(bool enabled) = 0;
     // Closes the window of that role when the program has it and it shows.
     virtual void close_window(WindowId id) = 0;
+    // Shows the window of that role in front with the keyboard, its input
+    // control focused.
+    virtual void open_window(WindowId id) = 0;
+    // The plot window's font dialog, made at start-up; none without windows.
+    virtual QFontDialog* font_dialog() = 0;
     virtual void enable_plot_window() = 0;
     // Raises and activates the plot window.
     virtual void bring_plot_window_to_front() = 0;
     // The application's cursor back to the arrow.
     virtual void set_default_cursor() = 0;
+    // The plot box's own cursor, by cursor slot; it shows while the
+    // application's cursor is the arrow.
+    virtual void set_plot_box_cursor(int slot) = 0;
+    // The application's cursor by slot until set_default_cursor, for the
+    // experiment's drag; a host without an application cursor ignores it.
+    virtual void set_application_cursor(int) {}
+    // The options menu's check marks for coordinates and guide lines follow
+    // the state's flags.
+    virtual void show_point_option_marks() = 0;
+    // Opens the point-shape dialog; an active mode ends first.
+    virtual void punktform_edit() = 0;
 
   protected:
     ~PlotHost() = default;

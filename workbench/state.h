@@ -13,6 +13,7 @@
 
 #include <QPoint>
 #include <QString>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -65,7 +66,7 @@ struct WorkbenchState {
 
     DrawMode mode = DrawMode::None;
     bool exit_allowed = true;
-    int move_count = 0;
+    std::uint32_t move_count = 0; // moves on the plot box since its last press
     bool erasing = false;
     bool line_in_progress = false;
     QPoint line_start;

@@ -13,6 +13,9 @@ class AxisParallelTool : public Tool {
     bool releases_end_button() const override { return false; }
     // The experiment sets the plot box's cursor itself.
     std::optional<int> cursor_slot() const override { return std::nullopt; }
+    void press(WorkbenchState& state, PlotHost& host, QPoint at,
+               Qt::MouseButton button) const override;
+    void move(WorkbenchState& state, PlotHost& host, QPoint at) const override;
     void end(WorkbenchState& state, PlotHost& host) const override;
 };
 

@@ -4,10 +4,12 @@
 #include "apps/kxexp/kxexp_curve.h"
 #include "apps/kxexp/kxexp_experiment_window.h"
 #include "apps/kxexp/kxexp_field_rules.h"
+#include "apps/kxexp/kxexp_focus_keys.h"
 #include "base/number_text.h"
 #include "workbench/cp1252.h"
 #include "workbench/plot_host.h"
 #include "workbench/program.h"
+#include "workbench/ui/field_keys.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -21,17 +23,6 @@ namespace {
 
 constexpr int wheel_step = 5;
 constexpr int wheel_margin = 3; // pixels above and below a slider that still count
-
-// Keys that the edit handles itself: Backspace, Tab, Ctrl combinations.
-bool control_character(const QString& text) {
-    return text.size() != 1 || text[0].unicode() < 0x20 || text[0].unicode() == 0x7f;
-}
-
-// Leaving a field by a click into another window or by a menu is no exit.
-bool field_exit(const QFocusEvent* event) {
-    return event->reason() != Qt::ActiveWindowFocusReason &&
-           event->reason() != Qt::PopupFocusReason;
-}
 
 } // namespace
 
@@ -64,9 +55,7 @@ void ExpExperimentWindow::pruefe_0(QLineEdit* field) {
     const FieldRule* rule = rule_of(field);
     if (!rule)
         return;
-    const FieldCheck check = check_field(*rule, to_cp1252(field->text()));
-    if (check.text != to_cp1252(field->text()))
-        field->setText(from_cp1252(check.text));
+    check_field_text(*field, *rule);
 }
 
 const FieldRule* ExpExperimentWindow::rule_of(const QObject* control) const {
@@ -107,7 +96,7 @@ bool ExpExperimentWindow::eventFilter(QObject* watched, QEvent* event) {
     }
     case QEvent::FocusOut:
         if (auto* field = qobject_cast<QLineEdit*>(watched);
-            field && field_exit(static_cast<QFocusEvent*>(event)))
+            field && is_field_exit(*static_cast<QFocusEvent*>(event)))
             field_left(field);
         return false;
     case QEvent::Wheel:
@@ -127,41 +116,25 @@ void ExpExperimentWindow::keyPressEvent(QKeyEvent* event) {
 // one (leaving an edit runs its check); Enter then starts the experiment.
 // Esc ends the plot window's current drawing action.
 bool ExpExperimentWindow::key_down(int key) {
-    switch (key) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        focusNextChild();
+    const FocusStep step = focus_step(key);
+    if (step != FocusStep::None)
+        step == FocusStep::Next ? focusNextChild() : focusPreviousChild();
+    if (enter_key(key)) {
         ok_knopfClick();
-        return true;
-    case Qt::Key_Down:
-        focusNextChild();
-        return true;
-    case Qt::Key_Up:
-        focusPreviousChild();
-        return true;
-    case Qt::Key_Escape:
+    } else if (key == Qt::Key_Escape) {
         host_.enable_plot_window();
         host_.ende();
-        return true;
-    default:
-        return false;
+    } else {
+        return step != FocusStep::None;
     }
+    return true;
 }
 
 // A typed character goes through the field's key filter, which may drop it
 // or turn a comma into a point.
 bool ExpExperimentWindow::filter_typed_key(QLineEdit* field, QKeyEvent* event) {
     const FieldRule* rule = rule_of(field);
-    if (!rule || control_character(event->text()))
-        return false;
-    const char typed = to_cp1252(event->text()).front();
-    const std::optional<char> passed = filter_key(rule->filter, typed);
-    if (!passed)
-        return true;
-    if (*passed == typed)
-        return false;
-    field->insert(from_cp1252(std::string(1, *passed)));
-    return true;
+    return rule && kx::filter_typed_key(*field, rule->filter, *event);
 }
 
 void ExpExperimentWindow::wheelEvent(QWheelEvent* event) {

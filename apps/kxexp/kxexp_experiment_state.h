@@ -6,6 +6,7 @@
 
 #include <QRgb>
 #include <array>
+#include <string>
 
 namespace kx {
 
@@ -27,6 +28,12 @@ struct ExperimentState {
     int drawn_curve_width = 1;
     Real marker_x = 0, marker_y = 0;           // (x0, f(x0)) after the last redraw
     Real prev_marker_x = 0, prev_marker_y = 0; // where the last redraw put the marker
+    // The live marker and its value box are on the surface at the previous
+    // point; only then does a redraw remove them.
+    bool marker_drawn = false;
+    bool value_not_taken = false;                    // y0 mode: the curve never takes the value
+    std::string box_text;                            // of the value box last drawn
+    int box_column = 0, box_row = 0, box_offset = 0; // its marker pixel and offset
 };
 
 } // namespace kx

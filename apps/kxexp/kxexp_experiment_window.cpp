@@ -2,6 +2,7 @@
 #include "apps/kxexp/kxexp_field_rules.h"
 
 #include "apps/kxexp/kxexp_curve.h"
+#include "apps/kxexp/kxexp_ok_icon.h"
 #include "platform/controls/scroll_bar.h"
 #include "platform/controls/speed_button.h"
 #include "platform/controls/system.h"
@@ -17,7 +18,6 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QRadioButton>
 #include <QScrollBar>
 
@@ -48,16 +48,6 @@ constexpr int second_panel_width = 50;
 
 void set_help_context(QWidget* control, int help_context) {
     control->setProperty("help_context", help_context);
-}
-
-QIcon ok_icon() {
-    QPixmap picture(20, 20);
-    picture.fill(Qt::transparent);
-    QPainter p(&picture);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(0, 128, 0), 3));
-    p.drawPolyline(QPolygon({QPoint(4, 10), QPoint(8, 15), QPoint(16, 4)}));
-    return QIcon(picture);
 }
 
 } // namespace
@@ -179,11 +169,9 @@ void ExpExperimentWindow::create_start_point_group() {
     y_achse_->setGeometry(field_left, 51, 90, 17);
     describe_control(y_achse_, y_achse_->text(), axis_hint);
 
-    // The dynamic point marker has no drawing yet, so its switch stays off.
     dyn_punkt_ = new QCheckBox("dynamische Punktmarkierung", this);
     dyn_punkt_->setObjectName("dyn_punkt");
     dyn_punkt_->setGeometry(left, 70, 174, 17);
-    dyn_punkt_->setEnabled(false);
     describe_control(dyn_punkt_, dyn_punkt_->text(), {});
 
     genau_knopf_ = new QCheckBox("genaue Werte", this);
@@ -191,6 +179,12 @@ void ExpExperimentWindow::create_start_point_group() {
     genau_knopf_->setGeometry(left, 89, 174, 17);
     describe_control(genau_knopf_, genau_knopf_->text(),
                      "genaue Werte für Argument(e) und Funktionswert anzeigen");
+
+    connect(x_achse_, &QRadioButton::clicked, this, &ExpExperimentWindow::s_achseClick);
+    connect(y_achse_, &QRadioButton::clicked, this, &ExpExperimentWindow::s_achseClick);
+    connect(dyn_punkt_, &QCheckBox::clicked, this, &ExpExperimentWindow::dyn_punktClick);
+    connect(genau_knopf_, &QCheckBox::clicked, this, &ExpExperimentWindow::genau_knopfClick);
+    own_state_.start_point_field = this;
 }
 
 void ExpExperimentWindow::create_buttons() {
@@ -225,6 +219,7 @@ void ExpExperimentWindow::create_buttons() {
     connect(ok_knopf_, &QToolButton::clicked, this, &ExpExperimentWindow::ok_knopfClick);
     connect(kurven_knopf_, &QToolButton::clicked, this, &ExpExperimentWindow::kurve_zeichnen);
     connect(loesch_knopf_, &QToolButton::clicked, this, &ExpExperimentWindow::loeschen);
+    connect(punkt_knopf_, &QToolButton::clicked, this, &ExpExperimentWindow::festpunkt_zeichnen);
 }
 
 void ExpExperimentWindow::create_status_bar() {
@@ -295,10 +290,14 @@ void ExpExperimentWindow::aktiv() {
     s_schritt_->setText(from_cp1252(own_state_.step_text));
     prepare_sampling(own_state_.experiment, state_.view);
     state_.curve_colour = palette16(state_.curve_colour_index);
-    (own_state_.x0_mode ? x_achse_ : y_achse_)->setChecked(true);
-    describe_control(s_x0_, s_x0_->accessibleName(),
-                     own_state_.x0_mode ? "Startstelle x0" : "Startwert y0");
-    label5_->setText(own_state_.x0_mode ? "Stelle x0:" : "Wert y0:");
+    // The axis may have changed in the axis-parallel tool; checking the other
+    // radio button runs its click handler, which starts again.
+    QRadioButton* axis = own_state_.x0_mode ? x_achse_ : y_achse_;
+    if (!axis->isChecked()) {
+        axis->setChecked(true);
+        s_achseClick();
+    }
+    show_axis_texts();
     set_parameter_controls(own_state_.experiment.running);
 }
 
@@ -337,6 +336,8 @@ void ExpExperimentWindow::reset_after_clearing() {
     e.running = false;
     e.curve_shown = false;
     e.marker_shown = false;
+    e.marker_drawn = false;
+    e.value_not_taken = false;
     state_.parallel_shown = false;
     reset_curve_colour(state_);
     set_parameter_controls(false);

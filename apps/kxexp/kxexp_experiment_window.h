@@ -4,6 +4,7 @@
 // the buttons that start the experiment, fix the curve and clear the drawing,
 // and the status bar with the current term.
 
+#include "apps/kxexp/kxexp_drag.h"
 #include "apps/kxexp/kxexp_experiment_parameters.h"
 #include "apps/kxexp/kxexp_state.h"
 #include "platform/controls/wheel.h"
@@ -23,7 +24,7 @@ namespace kx {
 class SpeedButton;
 class PlotHost;
 
-class ExpExperimentWindow : public ExperimentWindow {
+class ExpExperimentWindow : public ExperimentWindow, public DragTarget {
     Q_OBJECT
   public:
     ExpExperimentWindow(const WindowOutline& definition, WorkbenchState& state, PlotHost& host,
@@ -56,6 +57,15 @@ class ExpExperimentWindow : public ExperimentWindow {
     void read_start_fields();
     void marker_mode_on();
     void marker_mode_off();
+    void dyn_punktClick();
+    void s_achseClick();
+    void genau_knopfClick();
+    void festpunkt_zeichnen();
+
+    // DragTarget: the start field s_x0, which the dynamic point drags.
+    Text value_text() const override;
+    void set_value_text(const Text& text) override;
+    void fix() override;
 
     QScrollBar* slider(int row) const { return rows_[row].slider; }
     QLineEdit* edit(int row) const { return rows_[row].edit; }
@@ -98,8 +108,8 @@ class ExpExperimentWindow : public ExperimentWindow {
     void mouse_wheel(QPoint global_position, bool down);
     int slider_hit(QPoint global_position, int margin) const;
     void set_start_group_enabled(bool enabled);
-    void update_marker(bool erase_old, bool draw_new, Real x, Real y);
-    bool live_marker() const;
+    void show_axis_texts();
+    void draw_live_marker();
 
     WorkbenchState& state_;
     KxexpState& own_state_; // kxexp's part of state_

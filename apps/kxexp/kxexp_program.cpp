@@ -1,6 +1,7 @@
 #include "apps/kxexp/kxexp_program.h"
 
 #include "apps/kxexp/kxexp_axis_parallel_tool.h"
+#include "apps/kxexp/kxexp_axis_parallel_window.h"
 #include "apps/kxexp/kxexp_dynamic_point_tool.h"
 #include "apps/kxexp/kxexp_experiment_window.h"
 #include "apps/kxexp/kxexp_settings.h"
@@ -8,8 +9,11 @@
 #include "workbench/state.h"
 #include "workbench/tools/workbench_tools.h"
 #include "workbench/ui/about_box.h"
+#include "workbench/ui/label_window.h"
+#include "workbench/ui/point_shape_window.h"
 #include "workbench/ui/prompt_factories.h"
 #include "workbench/ui/prompt_window.h"
+#include "workbench/ui/xy_point_window.h"
 
 namespace kx {
 
@@ -33,18 +37,22 @@ ToolWindow* make_kxexp_calculator(const WindowContext& context) {
 std::vector<WindowDefinition> kxexp_windows() {
     return {
         {{WindowId::Plot, "TForm1", " Kalix Exponentialfunktion", 0, 0, {}, {}}},
-        {{WindowId::XyPoint, "TForm2", " xy-Punkt setzen", 309, 72, at(80), at(80)}},
-        {{WindowId::PointShape, "TForm3", " Punktform", 210, 109, at(80), at(80)}},
+        {{WindowId::XyPoint, "TForm2", " xy-Punkt setzen", 309, 72, at(80), at(80)},
+         make_xy_point_window},
+        {{WindowId::PointShape, "TForm3", " Punktform", 210, 109, at(80), at(80)},
+         make_point_shape_window},
         {{WindowId::Calculator, "TForm4", " Rechenknecht", 292, 116, at(500), at(80)},
          make_kxexp_calculator},
         {{WindowId::HatchParameters, "Tform5", " Schraffur-Parameter", 216, 136, at(500), at(200)}},
-        {{WindowId::Label, "Tform6", " Grafik beschriften", 345, 128, at(140), at(170)}},
+        {{WindowId::Label, "Tform6", " Grafik beschriften", 345, 128, at(140), at(170)},
+         make_label_window},
         {{WindowId::Experiment, "TForm7", " Experiment mit Exponentialfunktionen", 488, 133,
           centred(0), centred(215)},
          make_kxexp_experiment_window},
         {{WindowId::Colours, "TForm8", " Zeichenfarbe", 360, 145, centred(200), centred(115)}},
         {{WindowId::AxisParallel, "TForm10", " Achsenparallelen", 260, 85, centred(250),
-          centred(30)}},
+          centred(30)},
+         make_kxexp_axis_parallel_window},
         {{WindowId::About, "TForm9", " Info", 233, 202, centred(0), centred(0)}, make_about_box},
         {{WindowId::QuestionPrompt, "TForm92", " Hinweis", 311, 90, centred(250), centred(30)},
          make_question_prompt},

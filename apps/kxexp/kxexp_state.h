@@ -2,6 +2,7 @@
 // kxexp's own part of the WorkbenchState: the experiment, the saved texts of
 // its fields and the value box's background.
 
+#include "apps/kxexp/kxexp_drag.h"
 #include "apps/kxexp/kxexp_experiment_state.h"
 #include "workbench/program_state.h"
 #include "workbench/state.h"
@@ -30,6 +31,20 @@ struct KxexpState : ProgramState {
 
     bool x0_mode = false;     // the start point is given by x0, else by y0
     Canvas box_patch{91, 21}; // behind the experiment's value box
+
+    // The axis-parallel tool: not started with OK yet, the value last taken
+    // from its field, and the temporary parallel as it was drawn, so that it
+    // is erased with the same pen and orientation whatever changed since.
+    bool parallel_idle = true;
+    Real parallel_value = 0;
+    Real drawn_vertical_x = 0;
+    Real drawn_horizontal_y = 0;
+    bool drawn_parallel_vertical = true;
+    Pen drawn_parallel_pen;
+
+    // The fields the two dragging modes move, set by their windows.
+    DragTarget* start_point_field = nullptr;
+    DragTarget* parallel_field = nullptr;
 };
 
 // kxexp's part of a state that kxexp's record initialised.

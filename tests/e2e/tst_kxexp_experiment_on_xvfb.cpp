@@ -368,13 +368,6 @@ QByteArray parameter_settings(const QByteArrayList& k_a_b_c) {
     return settings_with({{24, k_a_b_c[0]}, {25, k_a_b_c[1]}, {26, k_a_b_c[2]}, {27, k_a_b_c[3]}});
 }
 
-QByteArrayList settings_lines(const InstalledProgram& program) {
-    QFile file(program.settings_file());
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll().replace("\r\n", "\n").split('\n');
-}
-
 // Starts the program and waits for its coordinate system with the experiment
 // window in front of it; returns that picture, a null image when the windows
 // do not stand at their places.

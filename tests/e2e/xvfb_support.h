@@ -76,6 +76,15 @@ class InstalledProgram {
     QProcess process_;
 };
 
+// The lines of the settings file the program wrote, the empty rest after the
+// last line end included.
+inline QByteArrayList settings_lines(const InstalledProgram& program) {
+    QFile file(program.settings_file());
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll().replace("\r\n", "\n").split('\n');
+}
+
 // Generous: the program may start slowly on a busy machine.
 constexpr int patience_ms = 20000;
 

@@ -2,8 +2,10 @@
 // window, the tools are the ones kxexp's record lists.
 
 #include "apps/kxexp/kxexp_program.h"
+#include "support/quiet_plot_host.h"
 #include "support/workbench_strings.h"
 #include "workbench/mode_control.h"
+#include "workbench/tools/label_tool.h"
 
 #include <QStringList>
 #include <QTest>
@@ -14,7 +16,7 @@ using namespace kx;
 namespace {
 
 // Writes down every call as one word, in order.
-class RecordingHost : public PlotHost {
+class RecordingHost : public QuietPlotHost {
   public:
     QStringList calls;
     WorkbenchState* state = nullptr;
@@ -40,9 +42,13 @@ class RecordingHost : public PlotHost {
     void close_window(WindowId id) override {
         calls << QString("close %1").arg(static_cast<int>(id));
     }
+    void open_window(WindowId id) override {
+        calls << QString("open %1").arg(static_cast<int>(id));
+    }
     void enable_plot_window() override { calls << "enable"; }
     void bring_plot_window_to_front() override { calls << "front"; }
     void set_default_cursor() override { calls << "arrow"; }
+    void set_plot_box_cursor(int slot) override { calls << QString("cursor %1").arg(slot); }
 };
 
 QString up(ToolRole role) {
@@ -59,6 +65,9 @@ class ModeControlTest : public QObject {
     void each_mode_ends_with_its_own_steps();
     void switching_on_ends_the_other_mode_first();
     void a_mode_without_a_tool_is_an_error();
+    void label_button_switches_the_mode_data();
+    void label_button_switches_the_mode();
+    void label_press_fixes_the_anchor_and_opens_the_window();
 };
 
 void ModeControlTest::nothing_active_only_resets_cursor_and_bars() {
@@ -132,6 +141,52 @@ void ModeControlTest::a_mode_without_a_tool_is_an_error() {
     RecordingHost host;
     const ToolSet shared_only = {&tool_of(kxexp_program().tools, DrawMode::Point)};
     QVERIFY_THROWS_EXCEPTION(std::logic_error, end_active_mode(state, shared_only, host));
+}
+
+const LabelTool& label_tool() {
+    return dynamic_cast<const LabelTool&>(tool_of(kxexp_program().tools, DrawMode::Label));
+}
+
+void ModeControlTest::label_button_switches_the_mode_data() {
+    QTest::addColumn<DrawMode>("before");
+    QTest::addColumn<DrawMode>("after");
+    QTest::addColumn<QStringList>("steps");
+    const QString on_message = "message Modus Grafik beschriften aktiv 3";
+    const QString down = QString("down %1").arg(int(ToolRole::Label));
+    QTest::newRow("off to on") << DrawMode::None << DrawMode::Label
+                               << QStringList{on_message, down};
+    QTest::newRow("another mode ends first")
+        << DrawMode::Hatch << DrawMode::Label << QStringList{"ende", on_message, down};
+    // The text window is left as it is: no close.
+    QTest::newRow("on to off") << DrawMode::Label << DrawMode::None
+                               << QStringList{"show", "ok", up(ToolRole::Label)};
+}
+
+void ModeControlTest::label_button_switches_the_mode() {
+    QFETCH(DrawMode, before);
+    QFETCH(DrawMode, after);
+    QFETCH(QStringList, steps);
+    WorkbenchState state;
+    state.mode = before;
+    RecordingHost host;
+    host.state = &state;
+    switch_tool_mode(state, label_tool(), host);
+    QCOMPARE(host.calls, steps);
+    QCOMPARE(state.mode, after);
+}
+
+// Nothing is drawn on a press: the host is asked for the window alone.
+void ModeControlTest::label_press_fixes_the_anchor_and_opens_the_window() {
+    WorkbenchState state;
+    state.mode = DrawMode::Label;
+    RecordingHost host;
+    label_tool().press(state, host, {17, 230}, Qt::RightButton);
+    QCOMPARE(state.label_anchor, QPoint(17, 230));
+    QCOMPARE(host.calls, QStringList{QString("open %1").arg(int(WindowId::Label))});
+    label_tool().press(state, host, {0, 0}, Qt::LeftButton);
+    QCOMPARE(state.label_anchor, QPoint(0, 0));
+    QCOMPARE(host.calls.size(), 2);
+    QCOMPARE(state.mode, DrawMode::Label);
 }
 
 QTEST_APPLESS_MAIN(ModeControlTest)

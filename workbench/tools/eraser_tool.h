@@ -11,6 +11,7 @@ class EraserTool : public Tool {
     DrawMode mode() const override { return DrawMode::Eraser; }
     std::optional<ToolRole> button() const override { return ToolRole::Eraser; }
     std::optional<int> cursor_slot() const override { return 12; }
+    QString mode_message() const override { return QStringLiteral("Modus Radieren aktiv"); }
     void end(WorkbenchState& state, PlotHost& host) const override;
 };
 

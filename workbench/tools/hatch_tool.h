@@ -11,6 +11,9 @@ class HatchTool : public Tool {
     DrawMode mode() const override { return DrawMode::Hatch; }
     std::optional<ToolRole> button() const override { return ToolRole::Hatch; }
     std::optional<int> cursor_slot() const override { return 15; }
+    QString mode_message() const override {
+        return QStringLiteral("Modus Flächen schraffieren aktiv");
+    }
     void end(WorkbenchState& state, PlotHost& host) const override;
 };
 

@@ -8,5 +8,10 @@ void LabelTool::end(WorkbenchState&, PlotHost& host) const {
     host.show_surface();
 }
 
+void LabelTool::press(WorkbenchState& state, PlotHost& host, QPoint at, Qt::MouseButton) const {
+    state.label_anchor = at;
+    host.open_window(WindowId::Label);
+}
+
 } // namespace KX_REAL_NAMESPACE
 } // namespace kx

@@ -11,7 +11,16 @@ class LabelTool : public Tool {
     DrawMode mode() const override { return DrawMode::Label; }
     std::optional<ToolRole> button() const override { return ToolRole::Label; }
     std::optional<int> cursor_slot() const override { return 8; }
+    QString mode_message() const override {
+        return QStringLiteral("Modus Grafik beschriften aktiv");
+    }
     void end(WorkbenchState& state, PlotHost& host) const override;
+
+    // label_press: the press fixes the label's anchor and opens the text
+    // window for typing; nothing is drawn until the window's O&K. A further
+    // press moves the anchor and keeps the text typed so far.
+    void press(WorkbenchState& state, PlotHost& host, QPoint at,
+               Qt::MouseButton button) const override;
 };
 
 } // namespace KX_REAL_NAMESPACE

@@ -11,6 +11,7 @@ class LineTool : public Tool {
     DrawMode mode() const override { return DrawMode::Line; }
     std::optional<ToolRole> button() const override { return ToolRole::Line; }
     std::optional<int> cursor_slot() const override { return 14; }
+    QString mode_message() const override { return QStringLiteral("Modus Linien zeichnen aktiv"); }
     void end(WorkbenchState& state, PlotHost& host) const override;
 };
 

@@ -8,6 +8,7 @@
 #include "workbench/state.h"
 
 #include <QPoint>
+#include <QString>
 #include <optional>
 
 namespace kx {
@@ -26,6 +27,9 @@ class Tool {
     // The plot box's cursor slot while the mode is on; without one the tool
     // sets the cursor itself.
     virtual std::optional<int> cursor_slot() const = 0;
+    // The green status message while the mode is on, when its button
+    // switched it on.
+    virtual QString mode_message() const { return {}; }
 
     // Mouse events on the plot box, in plot-box pixels; until a tool draws,
     // they do nothing.
@@ -36,6 +40,9 @@ class Tool {
     // The tool's own steps when its mode ends, before the mode control
     // switches it off, releases the buttons and restores the status line.
     virtual void end(WorkbenchState& state, PlotHost& host) const = 0;
+    // The tool's own button pressed while its mode is on: by default the
+    // surface shown again, " Status: ok", the mode off and the button up.
+    virtual void switch_off(WorkbenchState& state, PlotHost& host) const;
 };
 
 } // namespace KX_REAL_NAMESPACE

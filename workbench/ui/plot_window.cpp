@@ -6,6 +6,7 @@
 #include "workbench/coordinate_system.h"
 #include "workbench/cp1252.h"
 #include "workbench/mapping.h"
+#include "workbench/mode_control.h"
 #include "workbench/settings.h"
 #include "workbench/ui/experiment_window.h"
 #include "workbench/ui/paint_box.h"
@@ -60,7 +61,9 @@ PlotWindow::PlotWindow(WorkbenchState& state, const ProgramDescription& program,
     show_hints_when_inactive(this);
     create_controls();
     create_options_menu();
+    create_font_dialog();
     connect_tool_bar();
+    connect_point_items();
     bild_init(context);
 }
 
@@ -169,8 +172,7 @@ void PlotWindow::bild_init(const StartContext& context) {
     set_scroll_maxima();
     scroll_bar1_->setValue(scroll_bar1_->maximum());
     scroll_bar2_->setValue(scroll_bar2_->minimum());
-    koord_ausgeben_->setChecked(state_.show_point_coords);
-    hilfs_ausgeben_->setChecked(state_.show_guide_lines);
+    show_point_option_marks();
     apply_k_switch(context.arguments);
     set_app_cursor(AppCursor::Arrow);
 }
@@ -196,7 +198,8 @@ void PlotWindow::create_options_menu() {
     }
 }
 
-// Buttons whose tools are not built yet only go down and up again.
+// A tool's button switches its mode; buttons whose windows are not built yet
+// only go down and up again.
 void PlotWindow::connect_tool_bar() {
     const std::map<ToolRole, void (PlotWindow::*)()> handlers = {
         {ToolRole::StandardView, &PlotWindow::std_koord_werte},
@@ -205,6 +208,8 @@ void PlotWindow::connect_tool_bar() {
         {ToolRole::Clear, &PlotWindow::loeschen},
         {ToolRole::Print, &PlotWindow::graph_drucken},
         {ToolRole::Calculator, &PlotWindow::rechen_knecht},
+        {ToolRole::AxisParallels, &PlotWindow::parallelen},
+        {ToolRole::XyPoint, &PlotWindow::xy_punkt_setzen},
         {ToolRole::EndAction, &PlotWindow::ende},
         {ToolRole::ProgramEnd, &PlotWindow::prog_ende},
         {ToolRole::Options, &PlotWindow::knopf20Click},
@@ -214,6 +219,9 @@ void PlotWindow::connect_tool_bar() {
         const auto handler = handlers.find(role);
         if (handler != handlers.end())
             connect(button, &QToolButton::clicked, this, handler->second);
+        else if (const Tool* tool = tool_with_button(program_.tools, role))
+            connect(button, &QToolButton::clicked, this,
+                    [this, tool] { switch_tool_mode(state_, *tool, *this); });
         else
             connect(button, &QToolButton::clicked, button,
                     [button = button] { button->set_down(false); });

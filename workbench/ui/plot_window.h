@@ -61,9 +61,21 @@ class PlotWindow : public QWidget, public PlotHost {
     void set_button_down(ToolRole role, bool down) override;
     void enable_scroll_bars(bool enabled) override;
     void close_window(WindowId id) override;
+    void open_window(WindowId id) override;
+    QFontDialog* font_dialog() override { return font_dialog1_; }
     void enable_plot_window() override;
     void bring_plot_window_to_front() override;
     void set_default_cursor() override;
+    void set_plot_box_cursor(int slot) override;
+    void set_application_cursor(int slot) override;
+    void show_point_option_marks() override;
+    void punktform_edit() override;
+    // Opens the xy-point dialog; an active mode ends first.
+    void xy_punkt_setzen();
+    // The options menu's switches for coordinates and guide lines.
+    void ko_ausgeben();
+    void Hi_ausgeben();
+    QLabel* punkt_pos() const { return punkt_pos_; }
 
     ExperimentWindow* experiment_window() const;
     bool any_mode_active() const;
@@ -85,6 +97,8 @@ class PlotWindow : public QWidget, public PlotHost {
     void info();
     // Opens the calculator; an active drawing mode ends first.
     void rechen_knecht();
+    // Opens or closes the axis-parallel window; an active drawing mode ends first.
+    void parallelen();
     // Opens the options menu below its button.
     void knopf20Click();
     QMenu* o_menu() const { return o_menu_; }
@@ -129,13 +143,17 @@ class PlotWindow : public QWidget, public PlotHost {
     void FormClose();
     void fit_frame_to_outer_size();
     void create_options_menu();
+    void create_font_dialog();
     void add_picture_items();
     void connect_tool_bar();
+    void connect_point_items();
     void press_end_button();
     void autor_zeigen();
     void release(ToolRole role);
     void close_tool_windows_for_quitting();
     void mouse_wheel(QPoint global_position, bool down);
+    // The plot box's mouse events to the dispatcher; true when it was one.
+    bool plot_box_mouse(QEvent* event);
     PromptAnswer prompt(WindowId window, const QString& line1, const QString& line2,
                         const QString& title, PromptButtons buttons, PromptEmphasis emphasis);
 
@@ -155,6 +173,7 @@ class PlotWindow : public QWidget, public PlotHost {
     SpeedButtonGroup tool_group_;
     std::vector<ToolWindow*> tool_windows_;
     QMenu* o_menu_ = nullptr;
+    QFontDialog* font_dialog1_ = nullptr;
     QAction* koord_ausgeben_ = nullptr;
     QAction* hilfs_ausgeben_ = nullptr;
     QRect last_shown_; // the part of the surface the plot box showed last

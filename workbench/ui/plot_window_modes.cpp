@@ -3,6 +3,7 @@
 
 #include "platform/controls/system.h"
 #include "workbench/mode_control.h"
+#include "workbench/ui/cursors.h"
 #include "workbench/ui/experiment_window.h"
 #include "workbench/ui/plot_window.h"
 #include "workbench/ui/prompt.h"
@@ -95,6 +96,11 @@ void PlotWindow::bring_plot_window_to_front() {
 
 void PlotWindow::set_default_cursor() {
     set_app_cursor(AppCursor::Arrow);
+}
+
+void PlotWindow::set_application_cursor(int slot) {
+    set_app_cursor(AppCursor::Arrow);
+    QApplication::setOverrideCursor(cursor_for_slot(slot));
 }
 
 void PlotWindow::ende() {
@@ -192,6 +198,18 @@ void PlotWindow::rechen_knecht() {
     if (any_mode_active())
         ende();
     tool_window(WindowId::Calculator)->show_active();
+}
+
+void PlotWindow::parallelen() {
+    if (any_mode_active())
+        ende();
+    ToolWindow* window = tool_window(WindowId::AxisParallel);
+    if (window->isVisible()) {
+        window->close();
+        release(ToolRole::AxisParallels);
+    } else {
+        window->show_active();
+    }
 }
 
 PromptAnswer PlotWindow::prompt(WindowId window, const QString& line1, const QString& line2,

@@ -3,6 +3,7 @@
 #include "platform/controls/system.h"
 #include "platform/controls/wheel.h"
 #include "workbench/ui/experiment_window.h"
+#include "workbench/ui/paint_box.h"
 #include "workbench/ui/plot_window.h"
 
 #include <QWheelEvent>
@@ -113,6 +114,8 @@ bool PlotWindow::eventFilter(QObject* watched, QEvent* event) {
         wheelEvent(static_cast<QWheelEvent*>(event));
         return true;
     }
+    if (watched == paint_box1_ && plot_box_mouse(event))
+        return true;
     return QWidget::eventFilter(watched, event);
 }
 

@@ -29,11 +29,11 @@ QAction* picture_item(QMenu* menu, QWidget* window, const QString& text, const c
 
 void PlotWindow::add_picture_items() {
     o_menu_->setToolTipsVisible(true);
-    connect(picture_item(o_menu_, this, "Grafik &speichern ...", "grafik_speichern",
+    connect(picture_item(o_menu_, this, "Grafik s&peichern ...", "grafik_speichern",
                          QKeySequence(Qt::CTRL | Qt::Key_S),
                          "Grafik als PNG-Bild oder PDF-Dokument speichern"),
             &QAction::triggered, this, [this] { save_picture(); });
-    connect(picture_item(o_menu_, this, "Grafik &kopieren", "grafik_kopieren",
+    connect(picture_item(o_menu_, this, "Grafik k&opieren", "grafik_kopieren",
                          QKeySequence(Qt::CTRL | Qt::Key_C),
                          "Grafik als Bild in die Zwischenablage kopieren"),
             &QAction::triggered, this, &PlotWindow::copy_picture);

@@ -25,7 +25,8 @@ class ToolWindow : public QWidget {
     // Shows the window, restored when minimised, in front of the others and
     // asks the window system for the keyboard: a window the user opens
     // becomes the active window.
-    void show_active();
+    // A window with an input control of its own focuses it too.
+    virtual void show_active();
     // Places the window relative to the plot window's frame and fixes its
     // size as the largest it may get.
     void place_beside(const QRect& plot_frame);

@@ -197,8 +197,9 @@ void ExperimentWindowTest::showing_raises_the_buttons_and_disables_the_start_poi
     QVERIFY(!f.control<SpeedButton>("kurven_knopf")->isEnabled());
     QVERIFY(!f.control<SpeedButton>("punkt_knopf")->isEnabled());
     QVERIFY(f.control<SpeedButton>("ok_knopf")->isEnabled());
-    for (const char* name : {"s_x0", "s_schritt", "x_achse", "y_achse", "dyn_punkt", "genau_knopf"})
+    for (const char* name : {"s_x0", "s_schritt", "x_achse", "y_achse", "genau_knopf"})
         QVERIFY2(!f.control<QWidget>(name)->isEnabled(), name);
+    QVERIFY(f.control<QCheckBox>("dyn_punkt")->isEnabled());
     QVERIFY(!f.control<QCheckBox>("dyn_punkt")->isChecked());
     QVERIFY(f.control<QCheckBox>("genau_knopf")->isChecked());
     QVERIFY(f.control<QRadioButton>("x_achse")->isChecked());

@@ -321,7 +321,7 @@ void ModesTest::options_menu_has_its_items_and_check_marks() {
         texts << action->text();
     QCOMPARE(texts, (QStringList{"Punkt&form", "Punkt&koordinaten ausgeben",
                                  "&Hilfslinien ausgeben", "Zeichen&farbe", "&Schraffur-Parameter",
-                                 "Grafik &speichern ...", "Grafik &kopieren"}));
+                                 "Grafik s&peichern ...", "Grafik k&opieren"}));
     QVERIFY(plot.o_menu()->actions()[1]->isChecked());
     QVERIFY(!plot.o_menu()->actions()[2]->isChecked());
 }

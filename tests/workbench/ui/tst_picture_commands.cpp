@@ -143,11 +143,11 @@ void PictureCommandsTest::menu_ends_with_the_picture_items() {
     QVERIFY(items.size() >= 2);
     QAction* save = items[items.size() - 2];
     QAction* copy = items.last();
-    QCOMPARE(save->text(), QString("Grafik &speichern ..."));
+    QCOMPARE(save->text(), QString("Grafik s&peichern ..."));
     QCOMPARE(save->objectName(), QString("grafik_speichern"));
     QCOMPARE(save->shortcut(), QKeySequence("Ctrl+S"));
     QCOMPARE(save->toolTip(), QString("Grafik als PNG-Bild oder PDF-Dokument speichern"));
-    QCOMPARE(copy->text(), QString("Grafik &kopieren"));
+    QCOMPARE(copy->text(), QString("Grafik k&opieren"));
     QCOMPARE(copy->objectName(), QString("grafik_kopieren"));
     QCOMPARE(copy->shortcut(), QKeySequence("Ctrl+C"));
     QCOMPARE(copy->toolTip(), QString("Grafik als Bild in die Zwischenablage kopieren"));

@@ -48,9 +48,10 @@ void ShortcutClicksTest::thirty_presses_are_thirty_clicks_data() {
                 ++buttons;
             }
     }
-    // the tool bar's two, the experiment window's two, the calculator's two
-    // and the three of each prompt
-    QCOMPARE(buttons, 12);
+    // the tool bar's two, the experiment window's two, the axis-parallel
+    // window's one, the calculator's two, the two of each point dialog, the
+    // label window's three and the three of each prompt
+    QCOMPARE(buttons, 20);
 }
 
 // The button's own handler is taken off, so that only the clicks are counted.

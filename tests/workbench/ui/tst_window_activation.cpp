@@ -42,6 +42,10 @@ void WindowActivationTest::opened_window_becomes_active_data() {
                                 << "TForm4" << false;
     QTest::newRow("calculator open behind") << "knopf14"
                                             << "TForm4" << true;
+    QTest::newRow("xy point") << "knopf08"
+                              << "TForm2" << false;
+    QTest::newRow("xy point open behind") << "knopf08"
+                                          << "TForm2" << true;
 }
 
 void WindowActivationTest::opened_window_becomes_active() {

@@ -1,0 +1,41 @@
+#include "workbench/ui/dialog_buttons.h"
+
+#include "platform/controls/speed_button.h"
+#include "platform/controls/system.h"
+#include "platform/fonts.h"
+
+#include <QPainter>
+#include <QPixmap>
+
+namespace kx {
+
+SpeedButton* dialog_button(QWidget* window, const char* name, const QString& caption,
+                           const QString& hint, const QRect& place, const QImage& picture) {
+    auto* button = new SpeedButton(window);
+    button->setObjectName(name);
+    button->setFont(control_font({.bold = true}));
+    button->set_flat(false);
+    button->setGeometry(place);
+    button->setIcon(QIcon(QPixmap::fromImage(picture)));
+    button->setText(caption);
+    button->setToolButtonStyle(caption.isEmpty() ? Qt::ToolButtonIconOnly
+                                                 : Qt::ToolButtonTextBesideIcon);
+    describe_control(button, QString(caption).remove(QLatin1Char('&')), hint);
+    return button;
+}
+
+QImage apply_picture() {
+    QImage image(16, 16, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(7.5, 5.5, 7, 9));
+    p.setPen(QPen(QColor(0, 128, 0), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawLine(QPointF(1.5, 10), QPointF(11, 10));
+    p.drawPolyline(QPolygonF({QPointF(8, 7), QPointF(11, 10), QPointF(8, 13)}));
+    return image;
+}
+
+} // namespace kx
