@@ -5,7 +5,10 @@
 #include "support/program_fixture.h"
 #include "workbench/ui/tool_window.h"
 
+#include <QAbstractButton>
+#include <QFontDialog>
 #include <QLabel>
+#include <QMessageBox>
 #include <QtTest>
 #include <functional>
 
@@ -59,6 +62,7 @@ class ToolWindowContentsTest : public QObject {
     void program_windows_wait_for_their_first_show();
     void first_show_looks_as_if_built_at_start_data();
     void first_show_looks_as_if_built_at_start();
+    void font_dialog_is_made_at_its_first_use();
 };
 
 void ToolWindowContentsTest::builder_runs_once_when_first_reached_data() {
@@ -167,6 +171,23 @@ void ToolWindowContentsTest::first_show_looks_as_if_built_at_start() {
     QCOMPARE(shown_names[1], shown_names[0]);
     QVERIFY(!pictures[0].isNull());
     QCOMPARE(pictures[1], pictures[0]);
+}
+
+// The font dialog waits for the label window to ask for it; the German
+// texts of the standard dialogs hold from the start all the same.
+void ToolWindowContentsTest::font_dialog_is_made_at_its_first_use() {
+    ProgramFixture fixture;
+    RunningProgram& program = fixture.start();
+    PlotWindow& plot = program.plot_window();
+    QVERIFY(!plot.findChild<QFontDialog*>());
+    QMessageBox box(QMessageBox::Question, "Frage", "Text", QMessageBox::Ok | QMessageBox::Cancel);
+    QCOMPARE(box.button(QMessageBox::Cancel)->text(), QString("Abbrechen"));
+    QFontDialog* dialog = plot.font_dialog();
+    QVERIFY(dialog);
+    QCOMPARE(dialog->parentWidget(), &plot);
+    QCOMPARE(dialog->objectName(), QString("FontDialog1"));
+    QCOMPARE(plot.font_dialog(), dialog);
+    QCOMPARE(plot.findChildren<QFontDialog*>().size(), 1);
 }
 
 QTEST_MAIN(ToolWindowContentsTest)
