@@ -31,9 +31,12 @@ void paint_pattern_row(QRgb* pixels, int left, int right, std::uint8_t row, QRgb
     }
     if (row == 0)
         return;
-    for (int x = left; x <= right; ++x)
-        if (row & (1u << (x & 7)))
-            paint_pixel(pixels[x], colour, mode);
+    // Each marked column of the pattern, every eighth pixel: a hatch marks
+    // one or two of eight, and each pixel is painted once in any order.
+    for (int bit = 0; bit < 8; ++bit)
+        if (row & (1u << bit))
+            for (int x = left + ((bit - left) & 7); x <= right; x += 8)
+                paint_pixel(pixels[x], colour, mode);
 }
 
 } // namespace
