@@ -165,8 +165,11 @@ void Canvas::paint_thin_rectangle(int left, int top, int right, int bottom) {
     const int inner_left = std::max(left + 1, 0);
     const int inner_right = std::min(right - 1, image_.width() - 1);
     const BrushPattern pattern(brush.style);
+    // The rows through one pointer: scanLine() asks whether to detach each time.
+    QRgb* const bits = row_of(image_, 0);
+    const qsizetype row_step = image_.bytesPerLine() / qsizetype(sizeof(QRgb));
     for (int y = inner_top; y <= inner_bottom; ++y) {
-        QRgb* pixels = row_of(image_, y);
+        QRgb* pixels = bits + y * row_step;
         if (left >= 0 && left < image_.width())
             paint_pixel(pixels[left], pen.colour, pen.mode);
         if (right > left && right >= 0 && right < image_.width())
@@ -185,11 +188,12 @@ void Canvas::polygon(std::span<const QPoint> points) {
     paint(polygon_mask(points, pen, image_.rect()));
 }
 
+// The grid's dots are drawn pixel by pixel: no rectangle arithmetic here.
 void Canvas::set_pixel(int x, int y, QRgb colour) {
-    if (!image_.rect().contains(x, y) || !prepare())
+    if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height() || !prepare())
         return;
     row_of(image_, y)[x] = opaque(colour);
-    note_change(QRect(x, y, 1, 1));
+    note_change_within(QPoint(x, y), QPoint(x, y));
 }
 
 QRgb Canvas::pixel(int x, int y) const {
