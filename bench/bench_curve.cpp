@@ -9,6 +9,9 @@
 //   slider_reference/*: a bare window of the same size whose child of the
 //     plot box's size and place repaints its whole rectangle from an image
 //     (goal maximised: at most 1.1 x);
+//   parabola_step/kxquad, parabola_step/kxvertex: the same redraw of the
+//     parabola programs' temporary curve on a surface of the same size
+//     (goal: at most 2 x curve_reference);
 //   drag_step: one drag step of the dynamic marker in the maximised window,
 //     the start field's text, the redraw with marker and value box and the
 //     paint of the changed part, beside slider_step/maximised, the plain
@@ -24,7 +27,10 @@
 #include "apps/kxexp/kxexp_experiment_window.h"
 #include "apps/kxexp/kxexp_program.h"
 #include "apps/kxexp/kxexp_state.h"
+#include "bench/parabola_step.h"
 #include "bench_ratios.h"
+#include "image_box.h"
+#include "running_kxexp.h"
 #include "tests/support/paint_counter.h"
 #include "workbench/coordinate_system.h"
 #include "workbench/mapping.h"
@@ -34,10 +40,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QDir>
 #include <QPainter>
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <array>
 #include <atomic>
 #include <cmath>
@@ -172,18 +176,23 @@ void curve_reference(benchmark::State& bench) {
     benchmark::DoNotOptimize(curve.image.constBits());
 }
 
-// The whole program on the injected screen, experiment started.
-struct Program {
-    QTemporaryDir dir;
-    std::unique_ptr<kx::RunningProgram> running;
+void parabola_step(benchmark::State& bench, bool vertex_form) {
+    kx::bench::ParabolaSurface surface(vertex_form, {screen.width() - 24, screen.height() - 133});
+    int step = 0;
+    long allocations = 0;
+    for (auto _ : bench) {
+        const long before = new_calls + malloc_calls;
+        surface.step(step++);
+        allocations += new_calls + malloc_calls - before;
+    }
+    benchmark::DoNotOptimize(surface.image().constBits());
+    bench.counters["allocations_per_step"] =
+        static_cast<double>(allocations) / static_cast<double>(bench.iterations());
+}
 
-    explicit Program(bool maximised) {
-        kx::StartContext context;
-        context.screen = screen;
-        context.program_dir = dir.path() + "/bin";
-        context.config_dir = dir.path() + "/config";
-        QDir().mkpath(context.program_dir);
-        running = std::make_unique<kx::RunningProgram>(kx::kxexp_program(), context);
+// The whole program on the injected screen, experiment started.
+struct Program : kx::bench::RunningKxexp {
+    explicit Program(bool maximised) : RunningKxexp(screen) {
         kx::PlotWindow& plot = running->plot_window();
         plot.show();
         if (maximised)
@@ -213,23 +222,6 @@ void slider_step(benchmark::State& bench, bool maximised) {
 
 // A bare Qt window with a child where the plot box would be, repainting its
 // whole rectangle from an image of the surface.
-class ImageBox : public QWidget {
-  public:
-    ImageBox(QWidget* parent, const QImage& image) : QWidget(parent), image_(image) {
-        setAttribute(Qt::WA_OpaquePaintEvent);
-    }
-
-  protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.drawImage(QPoint(0, 0), image_,
-                          QRect(image_.width() - width(), 0, width(), height()));
-    }
-
-  private:
-    QImage image_;
-};
-
 void slider_reference(benchmark::State& bench, bool maximised) {
     QRect box_place;
     QRect window_place;
@@ -241,7 +233,7 @@ void slider_reference(benchmark::State& bench, bool maximised) {
     Surface s;
     QWidget window;
     window.setGeometry(window_place);
-    ImageBox box(&window, std::as_const(*s.state.plot.surface).image());
+    kx::bench::ImageBox box(&window, std::as_const(*s.state.plot.surface).image());
     box.setGeometry(box_place);
     window.show();
     QCoreApplication::processEvents();
@@ -315,6 +307,14 @@ BENCHMARK(curve_reference)
     ->Repetitions(repetitions)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(parabola_step, kxquad, false)
+    ->Repetitions(repetitions)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(parabola_step, kxvertex, true)
+    ->Repetitions(repetitions)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(slider_step, start_window, false)
     ->Repetitions(repetitions)
     ->ReportAggregatesOnly(true)
@@ -340,18 +340,13 @@ BENCHMARK(sweep_2000)->Iterations(3)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The offscreen platform cannot raise the stay-on-top tool windows and
-    // says so at every start of the program.
-    static const QtMessageHandler standard_handler = qInstallMessageHandler(nullptr);
-    qInstallMessageHandler(
-        [](QtMsgType type, const QMessageLogContext& context, const QString& message) {
-            if (!message.contains("does not support raise()"))
-                standard_handler(type, context, message);
-        });
+    kx::bench::hide_raise_warnings();
     QApplication app(argc, argv);
     return kx::bench::run_with_ratios(
         argc, argv,
         {{"curve_step", "curve_reference", 1.2},
+         {"parabola_step/kxquad", "curve_reference", 2.0},
+         {"parabola_step/kxvertex", "curve_reference", 2.0},
          {"slider_step/start_window", "slider_reference/start_window"},
          {"slider_step/maximised", "slider_reference/maximised", 1.1},
          {"drag_step", "slider_step/maximised", 1.3}});

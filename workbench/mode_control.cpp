@@ -34,6 +34,7 @@ void switch_mode_on(WorkbenchState& state, const Tool& tool, PlotHost& host,
     state.mode = tool.mode();
     if (const std::optional<ToolRole> button = tool.button())
         host.set_button_down(*button, true);
+    tool.begin(state, host);
 }
 
 void switch_tool_mode(WorkbenchState& state, const Tool& tool, PlotHost& host) {

@@ -23,7 +23,7 @@ const Tool* tool_with_button(const ToolSet& tools, ToolRole button);
 bool any_mode_active(const WorkbenchState& state);
 
 // Another active mode ends first (ende); then the mode message in green, the
-// mode on, its button down.
+// mode on, its button down, the tool's own first steps.
 void switch_mode_on(WorkbenchState& state, const Tool& tool, PlotHost& host,
                     const QString& message);
 

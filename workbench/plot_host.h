@@ -11,6 +11,8 @@ class QFontDialog;
 
 namespace kx {
 
+class ScreenOverlay;
+
 class PlotHost {
   public:
     // Copies the visible part of the surface to the plot box.
@@ -41,6 +43,9 @@ class PlotHost {
     virtual void bring_plot_window_to_front() = 0;
     // The application's cursor back to the arrow.
     virtual void set_default_cursor() = 0;
+    // What the plot box shows over the surface without it being drawn there
+    // (a rubber band, a marker preview); show_surface removes all of it.
+    virtual ScreenOverlay& screen_overlay() = 0;
     // The plot box's own cursor, by cursor slot; it shows while the
     // application's cursor is the arrow.
     virtual void set_plot_box_cursor(int slot) = 0;

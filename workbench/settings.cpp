@@ -110,7 +110,10 @@ std::optional<std::vector<std::string>> file_lines(const SettingsLayout& layout,
 } // namespace
 
 bool read_settings(const SettingsLayout& layout, WorkbenchState& state, const QString& path) {
-    load_defaults(layout, state);
+    if (layout.defaults_before_reading)
+        load_defaults(layout, state);
+    else if (layout.make_program_state && !state.program_state.get())
+        state.program_state = layout.make_program_state();
     const std::optional<std::vector<std::string>> lines = file_lines(layout, path);
     const bool accepted = lines && has_accepted_tag(layout, *lines);
     if (accepted) {
@@ -120,6 +123,8 @@ bool read_settings(const SettingsLayout& layout, WorkbenchState& state, const QS
                     read_line(content, line_text(*lines, row.line), state);
                 },
                 row.content);
+        if (layout.standard_view_after_reading)
+            apply_standard_view(layout, state);
     }
     reset_curve_colour(state);
     return accepted;

@@ -87,6 +87,12 @@ struct SettingsLayout {
     // The program's own part of the state, which some of its lines reach;
     // load_defaults makes it where the state has none yet.
     std::unique_ptr<ProgramState> (*make_program_state)() = nullptr;
+    // The reader loads the defaults before it reads the file; without, a
+    // missing or rejected file leaves the values of the process start.
+    bool defaults_before_reading = true;
+    // An accepted file's view lines are read and then replaced by the
+    // standard view (apply_standard_view).
+    bool standard_view_after_reading = false;
 };
 
 } // namespace KX_REAL_NAMESPACE

@@ -14,11 +14,28 @@ void reset_curve_colour(WorkbenchState& state) {
     state.curve_colour = palette16(state.curve_colour_index);
 }
 
+void advance_curve_colour(WorkbenchState& state) {
+    constexpr int last_colour_of_cycle = 14;
+    state.curve_colour_index =
+        state.curve_colour_index >= last_colour_of_cycle ? 1 : state.curve_colour_index + 1;
+    state.curve_colour = palette16(state.curve_colour_index);
+}
+
 void init_workbench_state(const ProgramDescription& program, WorkbenchState& state) {
     state = WorkbenchState{};
     load_defaults(*program.settings, state);
     program.set_start_values(state);
     reset_curve_colour(state);
+}
+
+void apply_standard_view(const SettingsLayout& layout, WorkbenchState& state) {
+    WorkbenchState defaults;
+    load_defaults(layout, defaults);
+    state.view = defaults.view;
+    state.scale_mode = defaults.scale_mode;
+    state.number_size = defaults.number_size;
+    state.grid_style = defaults.grid_style;
+    state.grid_on = defaults.grid_on;
 }
 
 void load_defaults(const SettingsLayout& layout, WorkbenchState& state) {

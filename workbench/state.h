@@ -92,8 +92,13 @@ void init_workbench_state(const ProgramDescription& program, WorkbenchState& sta
 // part of the state made first where there is none; the settings reader
 // starts with it.
 void load_defaults(const SettingsLayout& layout, WorkbenchState& state);
+// The view, the scale and the grid display to their defaults in the table.
+void apply_standard_view(const SettingsLayout& layout, WorkbenchState& state);
 // The next curve takes the configured graph colour again.
 void reset_curve_colour(WorkbenchState& state);
+// The next colour of the automatic cycle 1, 2, .., 14, 1: entry 15 is never
+// reached by cycling.
+void advance_curve_colour(WorkbenchState& state);
 
 } // namespace KX_REAL_NAMESPACE
 } // namespace kx

@@ -33,6 +33,23 @@ inline constexpr int paint_box_top = 38;
 // width the position panel has before the call (121 at first, 124 after).
 PlotControlsLayout plot_controls_layout(int width, int height, int punkt_pos_width);
 
+// The controls with the status panel Panel1 instead of the status line.
+struct PanelControlsLayout {
+    QRect paint_box;
+    QRect tool_bar;
+    QRect panel1;    // holds fuss1 and fuss_5
+    QRect fuss1;     // in Panel1, holds the label fuss_1
+    QRect fuss_5;    // in Panel1, the bevel around punkt_pos
+    QRect punkt_pos; // in Panel1
+    QRect h_scroll;
+    QRect v_scroll;
+    QRect corner;
+};
+
+inline constexpr int panel1_height = 50;
+
+PanelControlsLayout panel_controls_layout(int width, int height);
+
 // The plot window's outer frame at start: centred on the screen.
 QRect initial_plot_frame(const ProgramDescription& program, QSize screen);
 

@@ -1,9 +1,7 @@
 #include "apps/kxexp/kxexp_axis_parallel_window.h"
 
 #include "apps/kxexp/kxexp_field_rules.h"
-#include "apps/kxexp/kxexp_focus_keys.h"
 #include "apps/kxexp/kxexp_marker.h"
-#include "apps/kxexp/kxexp_ok_icon.h"
 #include "apps/kxexp/kxexp_parallels.h"
 #include "base/number_text.h"
 #include "platform/controls/speed_button.h"
@@ -14,6 +12,7 @@
 #include "workbench/plot_host.h"
 #include "workbench/program.h"
 #include "workbench/ui/field_keys.h"
+#include "workbench/ui/ok_icon.h"
 #include "workbench/ui/tool_icons.h"
 
 #include <QCloseEvent>
@@ -268,15 +267,13 @@ void AxisParallelWindow::keyPressEvent(QKeyEvent* event) {
 // one (leaving the field runs its check); Enter then starts the tool, Esc
 // closes the window.
 bool AxisParallelWindow::key_down(int key) {
-    const FocusStep step = focus_step(key);
-    if (step != FocusStep::None)
-        step == FocusStep::Next ? focusNextChild() : focusPreviousChild();
-    if (enter_key(key))
+    const bool moved = move_focus_by_key(key);
+    if (is_enter_key(key))
         zeichnen();
     else if (key == Qt::Key_Escape)
         zurueck();
     else
-        return step != FocusStep::None;
+        return moved;
     return true;
 }
 

@@ -13,7 +13,6 @@ namespace kx {
 namespace {
 
 constexpr Real ln_2 = 0.693147180559945309417232121458176568L;
-constexpr int last_colour_of_cycle = 14;
 
 bool whole(Real value) {
     return std::trunc(value) == value;
@@ -166,12 +165,6 @@ void fix_curve(WorkbenchState& state) {
     if (state.auto_colour)
         advance_curve_colour(state);
     e.curve_shown = false;
-}
-
-void advance_curve_colour(WorkbenchState& state) {
-    state.curve_colour_index =
-        state.curve_colour_index >= last_colour_of_cycle ? 1 : state.curve_colour_index + 1;
-    state.curve_colour = palette16(state.curve_colour_index);
 }
 
 std::string parameter_text(Real value) {

@@ -61,8 +61,6 @@ void replace_temporary_curve(WorkbenchState& state);
 // Paints the temporary curve over in the current colour with the copy pen of
 // width 1, so that it stays, and takes the next colour when auto_colour is on.
 void fix_curve(WorkbenchState& state);
-// 1, 2, .., 14, 1: entry 15 is never reached by cycling.
-void advance_curve_colour(WorkbenchState& state);
 
 // A parameter as the window shows it: three decimals, cleaned (1.000 gives 1,
 // -0.500 gives -0.5).

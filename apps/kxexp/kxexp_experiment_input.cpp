@@ -4,7 +4,6 @@
 #include "apps/kxexp/kxexp_curve.h"
 #include "apps/kxexp/kxexp_experiment_window.h"
 #include "apps/kxexp/kxexp_field_rules.h"
-#include "apps/kxexp/kxexp_focus_keys.h"
 #include "base/number_text.h"
 #include "workbench/cp1252.h"
 #include "workbench/plot_host.h"
@@ -116,16 +115,14 @@ void ExpExperimentWindow::keyPressEvent(QKeyEvent* event) {
 // one (leaving an edit runs its check); Enter then starts the experiment.
 // Esc ends the plot window's current drawing action.
 bool ExpExperimentWindow::key_down(int key) {
-    const FocusStep step = focus_step(key);
-    if (step != FocusStep::None)
-        step == FocusStep::Next ? focusNextChild() : focusPreviousChild();
-    if (enter_key(key)) {
+    const bool moved = move_focus_by_key(key);
+    if (is_enter_key(key)) {
         ok_knopfClick();
     } else if (key == Qt::Key_Escape) {
         host_.enable_plot_window();
         host_.ende();
     } else {
-        return step != FocusStep::None;
+        return moved;
     }
     return true;
 }
@@ -161,17 +158,11 @@ void ExpExperimentWindow::mouse_wheel(QPoint global_position, bool down) {
     step_scroll_bar(*slider, down, wheel_step);
 }
 
-// The first slider whose box, grown by `margin` rows above and below, holds
-// the point; right and bottom edge included. -1 for none.
 int ExpExperimentWindow::slider_hit(QPoint global_position, int margin) const {
-    const QPoint at = mapFromGlobal(global_position);
-    for (int row = 0; row < parameter_count; ++row) {
-        const QRect box = rows_[row].slider->geometry();
-        if (at.x() >= box.left() && at.x() <= box.left() + box.width() &&
-            at.y() >= box.top() - margin && at.y() <= box.top() + box.height() + margin)
-            return row;
-    }
-    return -1;
+    std::array<QScrollBar*, parameter_count> sliders{};
+    for (int row = 0; row < parameter_count; ++row)
+        sliders[row] = rows_[row].slider;
+    return slider_under(global_position, sliders, margin);
 }
 
 bool ExpExperimentWindow::slider_at(QPoint global_position) const {

@@ -2,7 +2,7 @@
 #include "apps/kxexp/kxexp_field_rules.h"
 
 #include "base/number_text.h"
-#include "workbench/mapping.h"
+#include "workbench/slider_steps.h"
 
 #include <cmath>
 
@@ -34,15 +34,8 @@ const std::array<ParameterRow, parameter_count>& parameter_rows() {
     return rows;
 }
 
-// A value that is a whole number of hundredths up to rounding, such as -9.98
-// whose nearest binary value lies just short of it, counts as that number;
-// plain truncation would turn it into -9.97. The checks and saved_parameter
-// keep values within -10 .. 10.
 int slider_position(Real value) {
-    constexpr Real rounding_tolerance = 1e-9L;
-    const Real scaled = value * hundredths;
-    const Real nearest = std::round(scaled);
-    return trunc_to_int(std::fabs(scaled - nearest) < rounding_tolerance ? nearest : scaled);
+    return slider_steps(value, hundredths);
 }
 
 Real slider_value(int position) {

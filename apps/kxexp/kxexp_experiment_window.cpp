@@ -2,7 +2,6 @@
 #include "apps/kxexp/kxexp_field_rules.h"
 
 #include "apps/kxexp/kxexp_curve.h"
-#include "apps/kxexp/kxexp_ok_icon.h"
 #include "platform/controls/scroll_bar.h"
 #include "platform/controls/speed_button.h"
 #include "platform/controls/system.h"
@@ -11,6 +10,7 @@
 #include "workbench/palette.h"
 #include "workbench/plot_host.h"
 #include "workbench/program.h"
+#include "workbench/ui/ok_icon.h"
 #include "workbench/ui/tool_icons.h"
 
 #include <QApplication>
@@ -223,25 +223,7 @@ void ExpExperimentWindow::create_buttons() {
 }
 
 void ExpExperimentWindow::create_status_bar() {
-    auto* fuss = new QFrame(this);
-    fuss->setObjectName("fuss");
-    fuss->setGeometry(0, fuss_top, width(), fuss_height);
-    describe_control(fuss, "Funktionsgleichung", "aktuelle Funktionsgleichung");
-    const int widths[] = {term_panel_width, second_panel_width};
-    int left = 0;
-    for (int panel = 0; panel < 2; ++panel) {
-        QLabel* label = new QLabel(panel == 0 ? "f(x) = " : "", fuss);
-        label->setObjectName(QStringLiteral("fuss_panel%1").arg(panel));
-        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        label->setGeometry(left, 0, widths[panel], fuss_height);
-        // Fixed: the term text changes on every redraw, and a label that may
-        // grow asks its window for a new layout at each change.
-        label->setFixedSize(label->size());
-        describe_control(label, panel == 0 ? "Funktionsterm" : "Statusfeld",
-                         "aktuelle Funktionsgleichung");
-        fuss_panels_[panel] = label;
-        left += widths[panel];
-    }
+    fuss_panels_ = create_term_bar(fuss_top, fuss_height, {term_panel_width, second_panel_width});
 }
 
 void ExpExperimentWindow::init() {

@@ -7,6 +7,7 @@
 #include "apps/kxexp/kxexp_settings.h"
 #include "calc/ui/calculator_window.h"
 #include "workbench/state.h"
+#include "workbench/tool_button_row.h"
 #include "workbench/tools/workbench_tools.h"
 #include "workbench/ui/about_box.h"
 #include "workbench/ui/label_window.h"
@@ -61,20 +62,8 @@ std::vector<WindowDefinition> kxexp_windows() {
     };
 }
 
-struct Button {
-    ToolRole role;
-    const char* name;
-    int left;
-    const char* hint;
-    const char* icon;
-    bool grouped;
-    bool raised_by_k;
-    int width = 26;
-    const char* caption = "";
-};
-
 std::vector<ToolButtonDefinition> kxexp_tool_buttons() {
-    const Button buttons[] = {
+    const ToolButtonRow buttons[] = {
         {ToolRole::StandardView, "knopf01", 2, "Standardkoordinateneinstellungen", "standard_view",
          false, true},
         {ToolRole::ZoomIn, "knopf02", 28, "Zoom x 2", "zoom_in", false, true},
@@ -99,9 +88,8 @@ std::vector<ToolButtonDefinition> kxexp_tool_buttons() {
         {ToolRole::Info, "knopf21", 506, "Verlags-Informationen", "", false, false, 38, "&Info"},
     };
     std::vector<ToolButtonDefinition> specs;
-    for (const Button& b : buttons)
-        specs.push_back({b.role, b.name, b.left, b.width, QString::fromUtf8(b.hint),
-                         QString::fromUtf8(b.caption), b.icon, b.grouped, b.raised_by_k});
+    for (const ToolButtonRow& b : buttons)
+        specs.push_back(tool_button(b));
     return specs;
 }
 

@@ -22,9 +22,7 @@ namespace {
 
 constexpr QColor navy(0, 0, 128);
 constexpr QColor grey(128, 128, 128);
-constexpr int edit_height = 21;
 constexpr QRect bevel_place(4, 4, 237, 77);
-constexpr QPoint result_label_place(16, 54);
 constexpr int bevel_border = 3; // the bevel's frame and one pixel of room
 constexpr int term_max_length = 80;
 constexpr int result_max_length = 20;
@@ -58,10 +56,12 @@ QString plain_caption(const QString& caption) {
 } // namespace
 
 CalculatorWindow::CalculatorWindow(const WindowOutline& definition, CalculatorFields fields,
-                                   PlotHost& host, QWidget* parent, Dialect dialect)
-    : ToolWindow(definition, parent), fields_(fields), host_(host), dialect_(dialect) {
+                                   PlotHost& host, QWidget* parent, Dialect dialect,
+                                   const CalculatorLook& look)
+    : ToolWindow(definition, parent), fields_(fields), host_(host), dialect_(dialect),
+      label4_place_(look.label4) {
     setFont(control_font({}));
-    build_contents_at_first_show([this] { create_controls(); });
+    build_contents_at_first_show([this, look] { create_controls(look); });
 }
 
 QLineEdit* CalculatorWindow::term1() {
@@ -79,7 +79,7 @@ QLabel* CalculatorWindow::s_name() {
     return s_name_;
 }
 
-void CalculatorWindow::create_controls() {
+void CalculatorWindow::create_controls(const CalculatorLook& look) {
     auto* bevel1 = new QFrame(this);
     bevel1->setObjectName("Bevel1");
     bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
@@ -89,14 +89,14 @@ void CalculatorWindow::create_controls() {
     const QString term_hint = "algebraischer Ausdruck, der berechnet werden soll";
     QLabel* label1 = create_label(this, "Label1", "Eingabe-Ausdruck:", navy, {12, 6});
     describe_control(label1, label1->text(), term_hint);
-    term1_ = create_edit(this, "term1", term_max_length, {12, 22, 221, edit_height});
+    term1_ = create_edit(this, "term1", term_max_length, look.term1);
     describe_control(term1_, "Eingabe-Ausdruck", term_hint);
 
     const QString result_hint = "Rechenergebnis";
-    label4_ = create_label(this, "Label4", "Ergebnis/Speicher:", navy, result_label_place);
+    label4_ = create_label(this, "Label4", "Ergebnis/Speicher:", navy, look.label4);
     describe_control(label4_, label4_->text(), result_hint);
-    ergebnis1_ = create_edit(this, "ergebnis1", result_max_length, {112, 51, 121, edit_height});
-    fit_result_label();
+    ergebnis1_ = create_edit(this, "ergebnis1", result_max_length, look.ergebnis1);
+    fit_result_label(look.label4);
     describe_control(ergebnis1_, "Ergebnis", result_hint);
 
     SpeedButton* plus_knopf = create_button(
@@ -105,17 +105,22 @@ void CalculatorWindow::create_controls() {
         "minus_knopf", "M-", "Recheneregbnis vom Speicherinhalt subtrahieren", {248, 31, 40, 24});
     SpeedButton* rcl_knopf =
         create_button("rcl_knopf", "RCL", "Speicherinhalt anzeigen", {248, 58, 40, 24});
+    if (look.green_plus) {
+        QPalette palette = plus_knopf->palette();
+        palette.setColor(QPalette::ButtonText, QColor(0, 128, 0));
+        plus_knopf->setPalette(palette);
+    }
 
     s_name_ = create_label(this, "s_name", {}, grey, {12, 92});
     describe_control(s_name_, "Winkeleinheit", {});
     show_angle_unit();
 
     SpeedButton* abbruch_knopf =
-        create_button("abbruch_knopf", QString::fromUtf8("schli&eßen"),
-                      QString::fromUtf8("Fenster schließen"), {131, 88, 79, 25});
+        create_button("abbruch_knopf", look.close_caption, QString::fromUtf8("Fenster schließen"),
+                      look.close_place);
     abbruch_knopf->setIcon(QIcon(QPixmap::fromImage(close_picture())));
     SpeedButton* ok_knopf =
-        create_button("ok_knopf", "&rechnen", "Eingabe-Ausdruck berechnen", {210, 88, 79, 25});
+        create_button("ok_knopf", "&rechnen", "Eingabe-Ausdruck berechnen", look.ok_place);
     ok_knopf->setIcon(QIcon(QPixmap::fromImage(yes_picture())));
     for (SpeedButton* button : {abbruch_knopf, ok_knopf})
         button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -146,9 +151,8 @@ SpeedButton* CalculatorWindow::create_button(const char* name, const QString& ca
 
 // A font wider than the one the layout was made for must not hide the colon
 // under the result field; the label moves left within the bevel instead.
-void CalculatorWindow::fit_result_label() {
-    place_label_before(*label4_, result_label_place, ergebnis1_->x(),
-                       bevel_place.left() + bevel_border);
+void CalculatorWindow::fit_result_label(QPoint place) {
+    place_label_before(*label4_, place, ergebnis1_->x(), bevel_place.left() + bevel_border);
 }
 
 QMessageBox* CalculatorWindow::term_error_box() {
@@ -296,7 +300,7 @@ void CalculatorWindow::showEvent(QShowEvent* event) {
         return;
     for (SpeedButton* button : buttons_)
         button->set_flat(false);
-    fit_result_label();
+    fit_result_label(label4_place_);
 }
 
 void CalculatorWindow::closeEvent(QCloseEvent* event) {

@@ -6,6 +6,9 @@
 #include "calc/expr_tree.h"
 #include "workbench/ui/tool_window.h"
 
+#include <QPoint>
+#include <QRect>
+#include <QString>
 #include <string>
 #include <vector>
 
@@ -25,11 +28,23 @@ struct CalculatorFields {
     std::string& term;
 };
 
+// Where the programs' calculators place their controls, and what the close
+// button reads.
+struct CalculatorLook {
+    QRect term1{12, 22, 221, 21};
+    QRect ergebnis1{112, 51, 121, 21};
+    QPoint label4{16, 54};
+    QString close_caption = QString::fromUtf8("schli&eßen");
+    QRect close_place{131, 88, 79, 25};
+    QRect ok_place{210, 88, 79, 25};
+    bool green_plus = false; // M+ in green
+};
+
 class CalculatorWindow : public ToolWindow {
     Q_OBJECT
   public:
     CalculatorWindow(const WindowOutline& definition, CalculatorFields fields, PlotHost& host,
-                     QWidget* parent, Dialect dialect);
+                     QWidget* parent, Dialect dialect, const CalculatorLook& look = {});
 
     // Handlers.
     void berechnen();
@@ -59,8 +74,8 @@ class CalculatorWindow : public ToolWindow {
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    void create_controls();
-    void fit_result_label();
+    void create_controls(const CalculatorLook& look);
+    void fit_result_label(QPoint place);
     SpeedButton* create_button(const char* name, const QString& caption, const QString& hint,
                                const QRect& place);
     void change_memory(int sign);
@@ -74,6 +89,7 @@ class CalculatorWindow : public ToolWindow {
     CalculatorFields fields_;
     PlotHost& host_;
     Dialect dialect_;
+    QPoint label4_place_;
     QLineEdit* term1_ = nullptr;
     QLineEdit* ergebnis1_ = nullptr;
     QLabel* label4_ = nullptr;

@@ -23,8 +23,33 @@ constexpr Text texts[] = {
     {"QFontDialog", "&Underline", "&Unterstrichen"},
     {"QFontDialog", "Sample", "Beispiel"},
     {"QFontDialog", "Wr&iting System", "S&kript"},
-    {"QPlatformTheme", "OK", "OK"},
     {"QPlatformTheme", "Cancel", "Abbrechen"},
+    // GNOME's and GTK's theme name the buttons with mnemonics of their own;
+    // the font dialog's "Schrift&art" has the a.
+    {"QGnomeTheme", "&Cancel", "Abbre&chen"},
+    // The font dialog's list of writing systems.
+    {"QFontDatabase", "Any", "Alle"},
+    {"QFontDatabase", "Latin", "Lateinisch"},
+    {"QFontDatabase", "Greek", "Griechisch"},
+    {"QFontDatabase", "Cyrillic", "Kyrillisch"},
+    {"QFontDatabase", "Armenian", "Armenisch"},
+    {"QFontDatabase", "Hebrew", "Hebräisch"},
+    {"QFontDatabase", "Arabic", "Arabisch"},
+    {"QFontDatabase", "Syriac", "Syrisch"},
+    {"QFontDatabase", "Bengali", "Bengalisch"},
+    {"QFontDatabase", "Tamil", "Tamilisch"},
+    {"QFontDatabase", "Sinhala", "Singhalesisch"},
+    {"QFontDatabase", "Thai", "Thailändisch"},
+    {"QFontDatabase", "Lao", "Laotisch"},
+    {"QFontDatabase", "Tibetan", "Tibetisch"},
+    {"QFontDatabase", "Myanmar", "Birmanisch"},
+    {"QFontDatabase", "Georgian", "Georgisch"},
+    {"QFontDatabase", "Simplified Chinese", "Chinesisch (Kurzzeichen)"},
+    {"QFontDatabase", "Traditional Chinese", "Chinesisch (Langzeichen)"},
+    {"QFontDatabase", "Japanese", "Japanisch"},
+    {"QFontDatabase", "Korean", "Koreanisch"},
+    {"QFontDatabase", "Vietnamese", "Vietnamesisch"},
+    {"QFontDatabase", "Runic", "Runen"},
 };
 
 } // namespace

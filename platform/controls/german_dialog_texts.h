@@ -1,7 +1,8 @@
 #pragma once
 // German texts for the parts of Qt's own dialogs that the programs show: the
-// font dialog and the standard OK and Cancel buttons. Qt's translations are
-// not installed with the programs, and every text a user sees is German.
+// font dialog with its list of writing systems, and the standard Cancel
+// button of every desktop's theme. Qt's translations are not installed with
+// the programs, and every text a user sees is German.
 
 #include <QTranslator>
 

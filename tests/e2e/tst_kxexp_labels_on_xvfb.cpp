@@ -72,9 +72,13 @@ void KxexpLabelsOnXvfbTest::labels_typed_and_placed() {
     QCOMPARE(QGuiApplication::platformName(), QString("xcb"));
     QByteArray plain_settings;
     {
+        // Stopped at the same point as the run with labels: picture drawn.
         InstalledProgram plain;
         plain.start();
-        QVERIFY(plot_window_at_start().id != 0);
+        const ManagedWindow plot = plot_window_at_start();
+        QVERIFY(plot.id != 0);
+        const QPoint origin = surface_at_start(plot.client) + QPoint(500, 317);
+        QCOMPARE(screen_when_drawn(origin, black).pixel(origin), black);
         QVERIFY(plain.stop());
         plain_settings = settings_of(plain);
         QVERIFY(!plain_settings.isEmpty());
@@ -148,8 +152,11 @@ void KxexpLabelsOnXvfbTest::font_dialog_opens_above_the_label_window() {
     const WindowId dialog = managed_window(font_dialog_caption).id;
     QVERIFY(dialog != 0);
     QVERIFY(wait_until([&] { return active_window() == dialog; }));
-    const QList<WindowId> stacking = root_windows("_NET_CLIENT_LIST_STACKING");
-    QVERIFY(stacking.indexOf(dialog) > stacking.indexOf(label));
+    // The window manager may restack a moment after the activation.
+    QVERIFY(wait_until([&] {
+        const QList<WindowId> stacking = root_windows("_NET_CLIENT_LIST_STACKING");
+        return stacking.indexOf(dialog) > stacking.indexOf(label);
+    }));
 
     // Esc leaves the dialog for the label window, a second Esc that too.
     QVERIFY(xdotool({"key", "Escape"}));

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMargins>
 #include <QProcess>
@@ -31,11 +32,14 @@ constexpr QRgb gray = 0xff808080;
 // lands there.
 class InstalledProgram {
   public:
-    InstalledProgram() {
-        binary_ = dir_.path() + "/kxexp";
-        QFile::copy(KXEXP_BINARY, binary_);
+    InstalledProgram() : InstalledProgram(KXEXP_BINARY, "KXEXP.INI") {}
+    // Another program: its binary and the name of its settings file.
+    InstalledProgram(const QString& binary, const QString& settings_name)
+        : settings_name_(settings_name) {
+        binary_ = dir_.path() + '/' + QFileInfo(binary).fileName();
+        QFile::copy(binary, binary_);
     }
-    QString settings_file() const { return dir_.path() + "/KXEXP.INI"; }
+    QString settings_file() const { return dir_.path() + '/' + settings_name_; }
     void write_settings(const QByteArray& content) const {
         QFile file(settings_file());
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -72,6 +76,7 @@ class InstalledProgram {
 
   private:
     QTemporaryDir dir_;
+    QString settings_name_;
     QString binary_;
     QProcess process_;
 };

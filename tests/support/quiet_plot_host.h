@@ -4,6 +4,7 @@
 // requests it records or answers, so that a new request of the host does not
 // touch every test host.
 
+#include "platform/screen_overlay.h"
 #include "workbench/plot_host.h"
 
 namespace kx {
@@ -29,6 +30,10 @@ class QuietPlotHost : public PlotHost {
     void set_plot_box_cursor(int) override {}
     void show_point_option_marks() override {}
     void punktform_edit() override {}
+    ScreenOverlay& screen_overlay() override { return overlay_; }
+
+  private:
+    ScreenOverlay overlay_;
 };
 
 } // namespace kx

@@ -65,6 +65,7 @@ class ModeControlTest : public QObject {
     void each_mode_ends_with_its_own_steps();
     void switching_on_ends_the_other_mode_first();
     void a_mode_without_a_tool_is_an_error();
+    void line_button_holds_the_view_while_its_mode_is_on();
     void label_button_switches_the_mode_data();
     void label_button_switches_the_mode();
     void label_press_fixes_the_anchor_and_opens_the_window();
@@ -141,6 +142,25 @@ void ModeControlTest::a_mode_without_a_tool_is_an_error() {
     RecordingHost host;
     const ToolSet shared_only = {&tool_of(kxexp_program().tools, DrawMode::Point)};
     QVERIFY_THROWS_EXCEPTION(std::logic_error, end_active_mode(state, shared_only, host));
+}
+
+// The scroll bars go off after the mode is on and on again when its own
+// button ends it; a line in progress goes, the surface shown again.
+void ModeControlTest::line_button_holds_the_view_while_its_mode_is_on() {
+    WorkbenchState state;
+    RecordingHost host;
+    host.state = &state;
+    const Tool& line = tool_of(kxexp_program().tools, DrawMode::Line);
+    switch_tool_mode(state, line, host);
+    QCOMPARE(host.calls, (QStringList{"message Modus Linien zeichnen aktiv 3",
+                                      QString("down %1").arg(int(ToolRole::Line)), "bars off"}));
+    QCOMPARE(state.mode, DrawMode::Line);
+    state.line_in_progress = true;
+    host.calls.clear();
+    switch_tool_mode(state, line, host);
+    QCOMPARE(host.calls, (QStringList{"show", "ok", up(ToolRole::Line), "bars on"}));
+    QCOMPARE(state.mode, DrawMode::None);
+    QVERIFY(!state.line_in_progress);
 }
 
 const LabelTool& label_tool() {

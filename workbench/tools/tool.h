@@ -40,6 +40,9 @@ class Tool {
     // The tool's own steps when its mode ends, before the mode control
     // switches it off, releases the buttons and restores the status line.
     virtual void end(WorkbenchState& state, PlotHost& host) const = 0;
+    // The tool's own steps once its mode is on, its message shown and its
+    // button down.
+    virtual void begin(WorkbenchState&, PlotHost&) const {}
     // The tool's own button pressed while its mode is on: by default the
     // surface shown again, " Status: ok", the mode off and the button up.
     virtual void switch_off(WorkbenchState& state, PlotHost& host) const;

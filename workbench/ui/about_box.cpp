@@ -30,8 +30,6 @@ constexpr QRect ende_knopf_place(79, 172, 75, 25);
 constexpr int url_gap = 4;        // between "URL:" and the address
 constexpr QPoint aside(-70, -60); // where the box steps while a message box is open
 
-const char version_text[] = "Version 1.52 / 01.10.2010";
-
 const QColor navy(0, 0, 128);
 const QColor grey(128, 128, 128);
 const QColor link_blue(0, 0, 255);
@@ -59,9 +57,9 @@ void centre_line(QLabel* label, int top, int frame_width) {
 } // namespace
 
 AboutBox::AboutBox(const WindowOutline& definition, const WorkbenchState& state,
-                   QWidget* plot_window, const QString& message_title)
-    : ToolWindow(definition, plot_window), state_(state), open_url_(&QDesktopServices::openUrl),
-      message_title_(message_title) {
+                   QWidget* plot_window, const QString& message_title, AboutVersion version)
+    : ToolWindow(definition, plot_window), state_(state), version_(std::move(version)),
+      open_url_(&QDesktopServices::openUrl), message_title_(message_title) {
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setFont(control_font({}));
     resize(outer_size);
@@ -113,17 +111,22 @@ void AboutBox::create_lines() {
 
     auto* label5 = make_label(frame, "Label5", "URL:", control_font({}), Qt::black,
                               "Internetadresse des Verlags");
-    label7_ = make_label(frame, "Label7", text(about_texts::web_address),
-                         control_font({.underline = true}), link_blue,
-                         "Internetverbindung zum Verlag aufbauen");
-    label7_->setCursor(Qt::PointingHandCursor);
+    if (version_.web_link) {
+        label7_ = make_label(frame, "Label7", text(about_texts::web_address),
+                             control_font({.underline = true}), link_blue,
+                             "Internetverbindung zum Verlag aufbauen");
+        label7_->setCursor(Qt::PointingHandCursor);
+    } else {
+        label7_ = make_label(frame, "Label7", text(about_texts::web_address), control_font({}),
+                             Qt::black, {});
+    }
     const int url_top = 112;
     const int url_width = std::min(label5->width() + url_gap + label7_->width(), w - 4);
     label5->move((w - url_width) / 2, url_top);
     label7_->setGeometry(label5->x() + label5->width() + url_gap, url_top,
                          url_width - label5->width() - url_gap, label7_->height());
 
-    label6_ = make_label(frame, "Label6", version_text, control_font({}), Qt::black, {});
+    label6_ = make_label(frame, "Label6", version_.text, control_font({}), Qt::black, {});
     centre_line(label6_, 128, w);
     hinweis_ = make_label(frame, "hinweis", text(about_texts::thanks_line), control_font({}), grey,
                           text("kleines Dankeschön"));
@@ -146,10 +149,11 @@ QPushButton* AboutBox::ende_knopf() {
 void AboutBox::showEvent(QShowEvent* event) {
     ToolWindow::showEvent(event);
     setMaximumSize(size());
-    label6_->setText(version_text);
-    describe_control(label6_, version_text,
-                     "Info zur aktuellen Programmversion (" + from_cp1252(state_.os_version_text) +
-                         ")");
+    label6_->setText(version_.text);
+    describe_control(label6_, version_.text,
+                     version_.system_hint ? "Info zur aktuellen Programmversion (" +
+                                                from_cp1252(state_.os_version_text) + ")"
+                                          : QString());
 }
 
 void AboutBox::verbindung_aufbauen() {
@@ -174,9 +178,10 @@ void AboutBox::show_message_aside(const QString& text) {
 }
 
 void AboutBox::run_click_handler(QObject* label) {
-    if (label == label7_)
-        verbindung_aufbauen();
-    else if (label == label6_)
+    if (label == label7_) {
+        if (version_.web_link)
+            verbindung_aufbauen();
+    } else if (label == label6_)
         autor_hinweis();
     else if (label == hinweis_)
         hinweis_zeigen();
@@ -221,8 +226,10 @@ void AboutBox::mousePressEvent(QMouseEvent*) {
 }
 
 ToolWindow* make_about_box(const WindowContext& context) {
-    return new AboutBox(context.definition, context.state, context.parent,
-                        context.program.app_title);
+    const ProgramDescription& program = context.program;
+    return new AboutBox(
+        context.definition, context.state, context.parent, program.app_title,
+        {program.about_version, program.about_version_hint, program.about_web_link});
 }
 
 } // namespace KX_REAL_NAMESPACE

@@ -6,6 +6,8 @@
 #include "workbench/ui/tool_window.h"
 #include "workbench/window_context.h"
 
+#include <QString>
+
 class QLabel;
 class QPushButton;
 class QUrl;
@@ -15,6 +17,13 @@ inline namespace KX_REAL_NAMESPACE {
 
 struct WorkbenchState;
 
+// What the programs' boxes show differently.
+struct AboutVersion {
+    QString text = QStringLiteral("Version 1.52 / 01.10.2010");
+    bool system_hint = true; // the line's hint names the system
+    bool web_link = true;    // the web address opens the browser, else a plain label
+};
+
 class AboutBox : public ToolWindow {
     Q_OBJECT
   public:
@@ -23,7 +32,7 @@ class AboutBox : public ToolWindow {
 
     // message_title: the title of its message boxes, the program's name.
     AboutBox(const WindowOutline& definition, const WorkbenchState& state, QWidget* plot_window,
-             const QString& message_title);
+             const QString& message_title, AboutVersion version = {});
 
     // Handlers.
     void verbindung_aufbauen();
@@ -52,6 +61,7 @@ class AboutBox : public ToolWindow {
     void run_click_handler(QObject* label);
 
     const WorkbenchState& state_;
+    AboutVersion version_;
     UrlOpener open_url_;
     QLabel* label6_ = nullptr;
     QLabel* label7_ = nullptr;

@@ -4,6 +4,7 @@
 #include "platform/controls/system.h"
 #include "platform/fonts.h"
 
+#include <QAbstractButton>
 #include <QPainter>
 #include <QPixmap>
 
@@ -22,6 +23,13 @@ SpeedButton* dialog_button(QWidget* window, const char* name, const QString& cap
                                                  : Qt::ToolButtonTextBesideIcon);
     describe_control(button, QString(caption).remove(QLatin1Char('&')), hint);
     return button;
+}
+
+void set_close_caption(QWidget* dialog, const QString& caption) {
+    if (auto* close = dialog->findChild<QAbstractButton*>("abbruch_knopf")) {
+        close->setText(caption);
+        describe_control(close, QString(caption).remove(QLatin1Char('&')), close->toolTip());
+    }
 }
 
 QImage apply_picture() {

@@ -18,6 +18,10 @@ class SpeedButton;
 SpeedButton* dialog_button(QWidget* window, const char* name, const QString& caption,
                            const QString& hint, const QRect& place, const QImage& picture);
 
+// The caption of a dialog's close button `abbruch_knopf`, as the program's
+// record has it ("schli&eßen", or "&zurück" in the parabola programs).
+void set_close_caption(QWidget* dialog, const QString& caption);
+
 // A green arrow into a box: take the values over and stay, 16 x 16.
 QImage apply_picture();
 

@@ -3,6 +3,12 @@
 
 #include "workbench/ui/tool_window.h"
 
+#include <array>
+#include <span>
+
+class QLabel;
+class QScrollBar;
+
 namespace kx {
 inline namespace KX_REAL_NAMESPACE {
 
@@ -23,6 +29,16 @@ class ExperimentWindow : public ToolWindow {
     // Keeps the texts of the window's fields in the state, as its
     // deactivation does, for a program that ends while the window is active.
     virtual void store_input_texts() = 0;
+
+  protected:
+    // The first of the sliders whose box, grown by `margin` pixels above and
+    // below, holds the screen point, measured from the window's real client
+    // area; right and bottom edge included. -1 for none.
+    int slider_under(QPoint global_position, std::span<QScrollBar* const> sliders,
+                     int margin) const;
+    // The status bar `fuss` at `top` across the window: panel 0 with the term
+    // text "f(x) = ", panel 1 empty, of the given widths.
+    std::array<QLabel*, 2> create_term_bar(int top, int height, std::array<int, 2> widths);
 };
 
 } // namespace KX_REAL_NAMESPACE

@@ -5,8 +5,10 @@
 #include "platform/fonts.h"
 #include "workbench/mapping.h"
 #include "workbench/plot_host.h"
+#include "workbench/program.h"
 #include "workbench/state.h"
 #include "workbench/tools/label_text.h"
+#include "workbench/ui/dialog_buttons.h"
 #include "workbench/ui/prompt_pictures.h"
 #include "workbench/ui/tool_icons.h"
 
@@ -17,8 +19,8 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QToolButton>
 
 namespace kx {
@@ -180,7 +182,9 @@ void LabelWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 ToolWindow* make_label_window(const WindowContext& context) {
-    return new LabelWindow(context.definition, context.state, context.host, context.parent);
+    auto* window = new LabelWindow(context.definition, context.state, context.host, context.parent);
+    set_close_caption(window, context.program.dialog_close_caption);
+    return window;
 }
 
 } // namespace KX_REAL_NAMESPACE

@@ -1,5 +1,6 @@
 #include "workbench/ui/paint_box.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace kx {
@@ -9,9 +10,9 @@ PaintBox::PaintBox(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);
 }
 
-void PaintBox::paintEvent(QPaintEvent*) {
+void PaintBox::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    emit paint_requested(painter);
+    emit paint_requested(painter, event->rect());
 }
 
 } // namespace kx

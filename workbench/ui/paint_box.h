@@ -11,7 +11,8 @@ class PaintBox : public QWidget {
     explicit PaintBox(QWidget* parent);
 
   signals:
-    void paint_requested(QPainter& painter);
+    // `area` bounds what the paint renews; the painter is clipped to it.
+    void paint_requested(QPainter& painter, const QRect& area);
 
   protected:
     void paintEvent(QPaintEvent* event) override;

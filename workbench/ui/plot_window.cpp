@@ -9,6 +9,7 @@
 #include "workbench/mapping.h"
 #include "workbench/mode_control.h"
 #include "workbench/settings.h"
+#include "workbench/start_switches.h"
 #include "workbench/ui/experiment_window.h"
 #include "workbench/ui/paint_box.h"
 #include "workbench/ui/tool_icons.h"
@@ -80,6 +81,7 @@ void PlotWindow::create_controls() {
     paint_box1_->setObjectName("PaintBox1");
     describe_control(paint_box1_, "Zeichenfläche", {});
     connect(paint_box1_, &PaintBox::paint_requested, this, &PlotWindow::paint_surface);
+    overlay_.set_repaint([this](const QRect& box) { paint_box1_->update(box); });
     paint_box1_->installEventFilter(this);
 
     scroll_bar1_ = new QScrollBar(Qt::Horizontal, this);
@@ -101,6 +103,10 @@ void PlotWindow::create_controls() {
     panel3_->setObjectName("Panel3");
     describe_control(panel3_, "Ecke der Bildlaufleisten", {});
 
+    if (program_.status_area == StatusArea::Panel) {
+        create_status_panel();
+        return;
+    }
     fuss_ = status_panel(this, "fuss", "Statuszeile", " Status: ok");
     zwi_fuss_ = status_panel(this, "zwi_fuss", "Trennfeld", {});
     punkt_pos_ = status_panel(this, "punkt_pos", "Mausposition", "0/0");
@@ -249,23 +255,21 @@ ExperimentWindow* PlotWindow::experiment_window() const {
 }
 
 void PlotWindow::loeschen() {
-    set_app_cursor(AppCursor::Hourglass);
-    if (any_mode_active())
+    if (program_.clear_ends_mode && any_mode_active())
         end_active_mode();
-    redraw_coordinate_system();
-    show_surface();
-    set_app_cursor(AppCursor::Arrow);
-    release(ToolRole::Clear);
-    if (ExperimentWindow* experiment = experiment_window())
-        experiment->reset_after_clearing();
+    for (int pass = 0; pass < program_.clear_passes; ++pass) {
+        set_app_cursor(AppCursor::Hourglass);
+        redraw_coordinate_system();
+        show_surface();
+        set_app_cursor(AppCursor::Arrow);
+        release(ToolRole::Clear);
+        if (ExperimentWindow* experiment = experiment_window())
+            experiment->reset_after_clearing();
+    }
 }
 
 void PlotWindow::apply_k_switch(const QStringList& arguments) {
-    const bool k_switch =
-        std::any_of(arguments.begin(), arguments.end(), [](const QString& argument) {
-            return upper_text(to_cp1252(argument)).substr(0, 10) == "/K";
-        });
-    if (!k_switch)
+    if (!has_k_switch(arguments, program_.k_switch))
         return;
     panel2_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     for (const ToolButtonDefinition& definition : program_.tool_buttons)
@@ -284,8 +288,10 @@ void PlotWindow::redraw_coordinate_system() {
 }
 
 // Only what was drawn since the last show is renewed on the screen, unless
-// the view moved or the box changed its size.
+// the view moved or the box changed its size; what was shown over the
+// surface goes.
 void PlotWindow::show_surface() {
+    overlay_.clear();
     update_scroll_offsets(state_.plot, paint_box1_->width(), paint_box1_->height(),
                           {scroll_bar1_->value(), scroll_bar1_->maximum(), scroll_bar2_->value(),
                            scroll_bar2_->maximum()});
@@ -304,7 +310,7 @@ void PlotWindow::show_surface() {
 // surface size less the box size); every change of them runs show_surface.
 // Where the plot box is larger than the surface it shows the window's
 // background, which is filled beside the surface only.
-void PlotWindow::paint_surface(QPainter& painter) {
+void PlotWindow::paint_surface(QPainter& painter, const QRect& area) {
     const QImage& surface = std::as_const(*state_.plot.surface).image();
     const QRect shown(state_.plot.scroll_x, state_.plot.scroll_y, paint_box1_->width(),
                       paint_box1_->height());
@@ -313,9 +319,14 @@ void PlotWindow::paint_surface(QPainter& painter) {
         if (!strip.isEmpty())
             painter.fillRect(strip, palette().color(QPalette::Window));
     painter.drawImage(QPoint(0, 0), surface, shown);
+    overlay_.paint(painter, area, *state_.plot.surface, shown.topLeft());
 }
 
 void PlotWindow::layout_controls() {
+    if (program_.status_area == StatusArea::Panel) {
+        layout_with_status_panel();
+        return;
+    }
     const PlotControlsLayout l = plot_controls_layout(width(), height(), punkt_pos_->width());
     paint_box1_->setGeometry(l.paint_box);
     panel2_->resize(l.tool_bar.size());
@@ -337,7 +348,8 @@ void PlotWindow::set_scroll_maxima() {
 void PlotWindow::fenster_positionen() {
     const QRect plot_frame = frameGeometry();
     for (ToolWindow* window : tool_windows_)
-        window->place_beside(plot_frame);
+        window->place_beside(plot_frame, program_.calculator_size_limited ||
+                                             window->definition().id != WindowId::Calculator);
 }
 
 void PlotWindow::showEvent(QShowEvent* event) {
@@ -366,15 +378,19 @@ void PlotWindow::fit_frame_to_outer_size() {
 
 void PlotWindow::FormShow() {
     fenster_positionen();
-    for (auto& [role, button] : buttons_)
-        button->set_flat(false);
+    if (program_.buttons_raised_when_shown)
+        for (auto& [role, button] : buttons_)
+            button->set_flat(false);
     if (ExperimentWindow* experiment = experiment_window())
         experiment->show();
 }
 
 void PlotWindow::bildwerte() {
     panel2_->setGeometry(1, 0, panel2_->width(), tool_bar_height);
-    fuss_->setGeometry(1, fuss_->y(), fuss_->width(), status_height);
+    if (panel1_)
+        panel1_->setGeometry(1, panel1_->y(), panel1_->width(), panel1_height);
+    else
+        fuss_->setGeometry(1, fuss_->y(), fuss_->width(), status_height);
     set_app_cursor(AppCursor::Arrow);
 }
 
@@ -411,7 +427,7 @@ void PlotWindow::closeEvent(QCloseEvent* event) {
 
 void PlotWindow::FormClose() {
     set_app_cursor(AppCursor::Hourglass);
-    fuss_->setText(" Augenblick bitte ...");
+    fuss_->setText(status_lead() + "Augenblick bitte ...");
     fuss_->repaint();
     write_settings(*program_.settings, state_, settings_write_path_);
     set_app_cursor(AppCursor::Arrow);

@@ -4,6 +4,7 @@
 
 #include "platform/controls/speed_button_group.h"
 #include "platform/controls/wheel.h"
+#include "platform/screen_overlay.h"
 #include "workbench/plot_host.h"
 #include "workbench/program.h"
 #include "workbench/prompt_codes.h"
@@ -17,6 +18,8 @@
 #include <QScrollBar>
 #include <QWidget>
 #include <map>
+
+class QPrinter;
 
 namespace kx {
 class PaintBox;
@@ -68,6 +71,7 @@ class PlotWindow : public QWidget, public PlotHost {
     void enable_plot_window() override;
     void bring_plot_window_to_front() override;
     void set_default_cursor() override;
+    ScreenOverlay& screen_overlay() override { return overlay_; }
     void set_plot_box_cursor(int slot) override;
     void set_application_cursor(int slot) override;
     void show_point_option_marks() override;
@@ -107,6 +111,8 @@ class PlotWindow : public QWidget, public PlotHost {
 
     // The picture: printed on the default printer, saved as a file, copied.
     void graph_drucken();
+    // Asks for the printer, then prints there (kxquad's right press on the print button).
+    void drucker_dialog();
     void save_picture(bool as_pdf = false);
     void copy_picture();
 
@@ -136,10 +142,15 @@ class PlotWindow : public QWidget, public PlotHost {
   private:
     void bild_init(const StartContext& context);
     void create_controls();
+    void create_status_panel();
+    QString status_lead() const;
+    // Prints on `printer`, or on the default printer for nullptr.
+    void print_with(QPrinter* printer);
+    void layout_with_status_panel();
     void create_tool_bar();
     void apply_k_switch(const QStringList& arguments);
     void set_scroll_maxima();
-    void paint_surface(QPainter& painter);
+    void paint_surface(QPainter& painter, const QRect& area);
     void FormShow();
     void bildwerte();
     void FormClose();
@@ -152,7 +163,8 @@ class PlotWindow : public QWidget, public PlotHost {
     void press_end_button();
     void autor_zeigen();
     void release(ToolRole role);
-    void close_tool_windows_for_quitting();
+    // Closes the open dialogs; true when one was open.
+    bool close_tool_windows_for_quitting();
     void mouse_wheel(QPoint global_position, bool down);
     // The plot box's mouse events to the dispatcher; true when it was one.
     bool plot_box_mouse(QEvent* event);
@@ -168,7 +180,10 @@ class PlotWindow : public QWidget, public PlotHost {
     QScrollBar* scroll_bar1_ = nullptr;
     QScrollBar* scroll_bar2_ = nullptr;
     QFrame* panel3_ = nullptr;
-    QLabel* fuss_ = nullptr;
+    QLabel* fuss_ = nullptr; // the status line, or the label fuss_1 in the status panel
+    QFrame* panel1_ = nullptr;
+    QFrame* fuss1_ = nullptr;
+    QFrame* fuss_5_ = nullptr;
     QLabel* zwi_fuss_ = nullptr;
     QLabel* punkt_pos_ = nullptr;
     std::map<ToolRole, SpeedButton*> buttons_;
@@ -179,6 +194,7 @@ class PlotWindow : public QWidget, public PlotHost {
     QAction* koord_ausgeben_ = nullptr;
     QAction* hilfs_ausgeben_ = nullptr;
     QRect last_shown_; // the part of the surface the plot box showed last
+    ScreenOverlay overlay_;
     bool frame_fitted_ = false;
     bool quit_confirmed_ = false;
     bool background_pressed_ = false;

@@ -5,6 +5,7 @@
 #include "workbench/mode_control.h"
 #include "workbench/ui/cursors.h"
 #include "workbench/ui/experiment_window.h"
+#include "workbench/ui/message_box_prompt.h"
 #include "workbench/ui/plot_window.h"
 #include "workbench/ui/prompt.h"
 
@@ -50,21 +51,29 @@ void set_status_look(QLabel* fuss, bool message, const QColor& colour) {
 
 void PlotWindow::fuss_anzeige(const QString& text, StatusStyle style) {
     set_status_look(fuss_, true, style_colour(style));
-    fuss_->setText(' ' + text.left(message_length));
+    fuss_->setText(status_lead() + text.left(message_length));
 }
 
 void PlotWindow::ok_anzeige() {
     set_status_look(fuss_, false, Qt::black);
-    fuss_->setText(" Status: ok");
+    fuss_->setText(status_lead() + "Status: ok");
     set_app_cursor(AppCursor::Arrow);
+}
+
+// The status panel's label shows its texts without the leading blank.
+QString PlotWindow::status_lead() const {
+    return program_.status_area == StatusArea::Panel ? QString() : QStringLiteral(" ");
 }
 
 bool PlotWindow::any_mode_active() const {
     return kx::any_mode_active(state_);
 }
 
+// A program without the button (kxquad has no end-of-action button) has
+// nothing to release.
 void PlotWindow::release(ToolRole role) {
-    set_button_down(role, false);
+    if (const auto found = buttons_.find(role); found != buttons_.end())
+        found->second->set_down(false);
 }
 
 void PlotWindow::enable_scroll_bars(bool enabled) {
@@ -110,22 +119,35 @@ void PlotWindow::ende() {
     release(ToolRole::EndAction);
 }
 
-void PlotWindow::close_tool_windows_for_quitting() {
+bool PlotWindow::close_tool_windows_for_quitting() {
+    bool closed = false;
     for (WindowId id :
          {WindowId::XyPoint, WindowId::PointShape, WindowId::Calculator, WindowId::HatchParameters,
           WindowId::Label, WindowId::Colours, WindowId::About, WindowId::AxisParallel})
-        if (ToolWindow* window = find_tool_window(id); window && window->isVisible())
+        if (ToolWindow* window = find_tool_window(id); window && window->isVisible()) {
             window->close();
+            closed = true;
+        }
+    return closed;
 }
 
 void PlotWindow::prog_ende() {
+    if (program_.end_stops_at_open_dialogs) {
+        set_app_cursor(AppCursor::Arrow);
+        enable_scroll_bars(true);
+    }
     if (!end_active_mode())
         return;
     if (!state_.exit_allowed)
         return;
-    close_tool_windows_for_quitting();
+    if (close_tool_windows_for_quitting() && program_.end_stops_at_open_dialogs) {
+        release(ToolRole::ProgramEnd);
+        return;
+    }
+    if (program_.end_stops_at_open_dialogs)
+        setEnabled(false);
     if (prompt_question(program_.quit_line1, program_.quit_line2, program_.quit_title,
-                        PromptButtons::YesNo, PromptEmphasis::Yes) == PromptAnswer::Yes) {
+                        program_.quit_buttons, PromptEmphasis::Yes) == PromptAnswer::Yes) {
         quit_without_asking();
         return;
     }
@@ -215,6 +237,9 @@ void PlotWindow::parallelen() {
 PromptAnswer PlotWindow::prompt(WindowId window, const QString& line1, const QString& line2,
                                 const QString& title, PromptButtons buttons,
                                 PromptEmphasis emphasis) {
+    if (program_.prompts_in_message_boxes)
+        return ask_in_message_box(this, window == WindowId::WarningPrompt, line1, line2, title,
+                                  buttons);
     auto* prompt_window = qobject_cast<Prompt*>(tool_window(window));
     if (!prompt_window)
         missing_role(window);

@@ -30,7 +30,10 @@ bool PlotWindow::plot_box_mouse(QEvent* event) {
         maus_bewegen(state_, program_.tools, *this, at);
         punkt_pos_->setText(position_text(state_, at));
     } else if (event->type() == QEvent::MouseButtonRelease) {
-        maus_hoch(state_, program_.tools, *this, at, mouse->button());
+        if (program_.release_reaches_tools)
+            maus_hoch(state_, program_.tools, *this, at, mouse->button());
+        else
+            state_.erasing = false;
     } else {
         maus_runter(state_, program_.tools, *this, at, mouse->button());
     }

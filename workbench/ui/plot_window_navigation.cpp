@@ -65,13 +65,7 @@ void PlotWindow::zoom_2() {
 void PlotWindow::std_koord_werte() {
     if (any_mode_active())
         ende();
-    WorkbenchState defaults;
-    init_workbench_state(program_, defaults);
-    state_.view = defaults.view;
-    state_.scale_mode = defaults.scale_mode;
-    state_.number_size = defaults.number_size;
-    state_.grid_style = defaults.grid_style;
-    state_.grid_on = defaults.grid_on;
+    apply_standard_view(*program_.settings, state_);
     scroll_bar1_->setValue(scroll_bar1_->maximum());
     scroll_bar2_->setValue(scroll_bar2_->minimum());
     enable_scroll_bars(false);

@@ -7,6 +7,8 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QPrintDialog>
+#include <QPrinter>
 
 namespace kx {
 inline namespace KX_REAL_NAMESPACE {
@@ -28,6 +30,11 @@ QAction* picture_item(QMenu* menu, QWidget* window, const QString& text, const c
 } // namespace
 
 void PlotWindow::add_picture_items() {
+    if (program_.print_setup_on_right_press) {
+        SpeedButton* print = button(ToolRole::Print);
+        print->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(print, &QWidget::customContextMenuRequested, this, &PlotWindow::drucker_dialog);
+    }
     o_menu_->setToolTipsVisible(true);
     connect(picture_item(o_menu_, this, "Grafik s&peichern ...", "grafik_speichern",
                          QKeySequence(Qt::CTRL | Qt::Key_S),
@@ -46,11 +53,31 @@ void PlotWindow::graph_drucken() {
         ende();
     if (print_job_open())
         return;
-    fuss_->setText(" Druckvorgang aktiviert");
+    print_with(nullptr);
+}
+
+// The printer set-up dialog; once it is confirmed the picture is printed at
+// once on the printer chosen there.
+void PlotWindow::drucker_dialog() {
+    if (any_mode_active())
+        ende();
+    if (print_job_open())
+        return;
+    QPrinter printer;
+    QPrintDialog dialog(&printer, this);
+    dialog.setObjectName("drucker_dialog");
+    if (dialog.exec() == QDialog::Accepted)
+        print_with(&printer);
+}
+
+void PlotWindow::print_with(QPrinter* printer) {
+    fuss_->setText(status_lead() + "Druckvorgang aktiviert");
     fuss_->repaint();
     set_app_cursor(AppCursor::Hourglass);
-    const PrintOutcome outcome =
-        print_on_default_printer(state_.plot.surface->image(), "Kalix-Modulgrafik wird gedruckt");
+    const QImage& picture = state_.plot.surface->image();
+    const QString document = "Kalix-Modulgrafik wird gedruckt";
+    const PrintOutcome outcome = printer ? print_picture(*printer, picture, document)
+                                         : print_on_default_printer(picture, document);
     ok_anzeige();
     if (outcome != PrintOutcome::NoPrinter && outcome != PrintOutcome::Failed)
         return;

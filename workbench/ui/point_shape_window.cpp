@@ -4,6 +4,7 @@
 #include "platform/controls/system.h"
 #include "platform/fonts.h"
 #include "workbench/point_marker.h"
+#include "workbench/program.h"
 #include "workbench/state.h"
 #include "workbench/ui/dialog_buttons.h"
 #include "workbench/ui/prompt_pictures.h"
@@ -105,7 +106,9 @@ void PointShapeWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 ToolWindow* make_point_shape_window(const WindowContext& context) {
-    return new PointShapeWindow(context.definition, context.state, context.parent);
+    auto* window = new PointShapeWindow(context.definition, context.state, context.parent);
+    set_close_caption(window, context.program.dialog_close_caption);
+    return window;
 }
 
 } // namespace KX_REAL_NAMESPACE

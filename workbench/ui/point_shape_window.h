@@ -10,7 +10,6 @@
 class QListWidget;
 
 namespace kx {
-class SpeedButton;
 inline namespace KX_REAL_NAMESPACE {
 
 struct WorkbenchState;

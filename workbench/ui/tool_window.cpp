@@ -35,6 +35,20 @@ void ToolWindow::changeEvent(QEvent* event) {
         window_deactivated();
 }
 
+bool is_enter_key(int key) {
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+bool ToolWindow::move_focus_by_key(int key) {
+    if (is_enter_key(key) || key == Qt::Key_Down)
+        focusNextChild();
+    else if (key == Qt::Key_Up)
+        focusPreviousChild();
+    else
+        return false;
+    return true;
+}
+
 void ToolWindow::show_active() {
     showNormal();
     raise();
@@ -63,11 +77,12 @@ void ToolWindow::setVisible(bool visible) {
     QWidget::setVisible(visible);
 }
 
-void ToolWindow::place_beside(const QRect& plot_frame) {
+void ToolWindow::place_beside(const QRect& plot_frame, bool limit_size) {
     const QRect place = window_position(definition_, plot_frame);
     move(place.topLeft());
     resize(place.size());
-    setMaximumSize(place.size());
+    if (limit_size)
+        setMaximumSize(place.size());
 }
 
 } // namespace kx

@@ -27,9 +27,9 @@ class ToolWindow : public QWidget {
     // becomes the active window.
     // A window with an input control of its own focuses it too.
     virtual void show_active();
-    // Places the window relative to the plot window's frame and fixes its
-    // size as the largest it may get.
-    void place_beside(const QRect& plot_frame);
+    // Places the window relative to the plot window's frame and, with
+    // limit_size, fixes its size as the largest it may get.
+    void place_beside(const QRect& plot_frame, bool limit_size = true);
 
     // `builder` creates the window's controls when the window is first
     // shown or when build_contents() is called, whichever comes first; a
@@ -42,6 +42,10 @@ class ToolWindow : public QWidget {
     void setVisible(bool visible) override;
 
   protected:
+    // Enter and cursor-down move the focus to the next control, cursor-up to
+    // the previous one, as in every window with fields; true when the key
+    // moved it.
+    bool move_focus_by_key(int key);
     // The window got or lost the keyboard. Qt counts a tool window as active
     // while its parent window is; these follow QApplication::activeWindow().
     virtual void window_activated() {}
@@ -53,5 +57,8 @@ class ToolWindow : public QWidget {
     bool active_ = false;
     std::function<void()> contents_builder_;
 };
+
+// Return or the keypad's Enter.
+bool is_enter_key(int key);
 
 } // namespace kx

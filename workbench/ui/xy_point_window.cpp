@@ -7,6 +7,7 @@
 #include "workbench/cp1252.h"
 #include "workbench/plot_host.h"
 #include "workbench/point_marker.h"
+#include "workbench/program.h"
 #include "workbench/state.h"
 #include "workbench/ui/dialog_buttons.h"
 #include "workbench/ui/field_keys.h"
@@ -154,24 +155,14 @@ void XyPointWindow::berechnen() {
 // Enter and cursor-down go to the next control, cursor-up to the previous
 // one; leaving a field or a check box runs its exit step before Enter draws.
 bool XyPointWindow::key_down(int key) {
-    switch (key) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        focusNextChild();
+    const bool moved = move_focus_by_key(key);
+    if (is_enter_key(key))
         berechnen();
-        return true;
-    case Qt::Key_Down:
-        focusNextChild();
-        return true;
-    case Qt::Key_Up:
-        focusPreviousChild();
-        return true;
-    case Qt::Key_Escape:
+    else if (key == Qt::Key_Escape)
         zurueck();
-        return true;
-    default:
-        return false;
-    }
+    else
+        return moved;
+    return true;
 }
 
 bool XyPointWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -207,7 +198,10 @@ void XyPointWindow::closeEvent(QCloseEvent* event) {
 }
 
 ToolWindow* make_xy_point_window(const WindowContext& context) {
-    return new XyPointWindow(context.definition, context.state, context.host, context.parent);
+    auto* window =
+        new XyPointWindow(context.definition, context.state, context.host, context.parent);
+    set_close_caption(window, context.program.dialog_close_caption);
+    return window;
 }
 
 } // namespace KX_REAL_NAMESPACE

@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QFontDialog>
 #include <QGroupBox>
 #include <QLabel>
@@ -115,6 +116,10 @@ class LabelsTest : public QObject {
     void ending_the_mode_closes_the_window();
     void controls_are_described();
     void font_dialog_speaks_german();
+    void font_dialog_writing_systems_in_german();
+    void dialog_buttons_in_german_on_every_desktop_data();
+    void dialog_buttons_in_german_on_every_desktop();
+    void font_dialog_mnemonics_differ_on_every_desktop();
 };
 
 void LabelsTest::button_switches_the_mode_on_and_off() {
@@ -515,6 +520,69 @@ void LabelsTest::font_dialog_speaks_german() {
     for (const char* english : {"&Font", "Font st&yle", "&Size", "Effects", "Stri&keout",
                                 "&Underline", "Sample", "Cancel", "&Cancel"})
         QVERIFY2(!texts.contains(english), english);
+}
+
+// The writing-system list is the one list of the dialog that Qt fills with
+// words of its own.
+void LabelsTest::font_dialog_writing_systems_in_german() {
+    LabelFixture f;
+    QStringList items;
+    for (QComboBox* list : f.plot.font_dialog()->findChildren<QComboBox*>())
+        for (int i = 0; i < list->count(); ++i)
+            items << list->itemText(i);
+    QVERIFY(!items.isEmpty());
+    QCOMPARE(items.first(), QString("Alle"));
+    for (const char* german : {"Lateinisch", "Griechisch", "Kyrillisch", "Symbol"})
+        QVERIFY2(items.contains(german), german);
+    for (const char* english : {"Any", "Latin", "Greek", "Cyrillic", "Japanese", "Runic"})
+        QVERIFY2(!items.contains(english), english);
+}
+
+// The dialog's buttons take their words from the desktop's theme: the plain
+// one here, GNOME's (with mnemonics) on a GNOME or GTK desktop.
+void LabelsTest::dialog_buttons_in_german_on_every_desktop_data() {
+    QTest::addColumn<QString>("theme");
+    QTest::addColumn<QString>("english");
+    QTest::addColumn<QString>("german");
+    QTest::newRow("plain Cancel") << "QPlatformTheme"
+                                  << "Cancel"
+                                  << "Abbrechen";
+    QTest::newRow("GNOME Cancel") << "QGnomeTheme"
+                                  << "&Cancel"
+                                  << "Abbre&chen";
+}
+
+void LabelsTest::dialog_buttons_in_german_on_every_desktop() {
+    QFETCH(QString, theme);
+    QFETCH(QString, english);
+    QFETCH(QString, german);
+    LabelFixture f; // the plot window installs the texts
+    QCOMPARE(
+        QCoreApplication::translate(theme.toLatin1().constData(), english.toLatin1().constData()),
+        german);
+}
+
+// Alt and a letter reach one control: the dialog's own captions and the
+// Cancel button of GNOME's theme, the one with a mnemonic, each take their own.
+void LabelsTest::font_dialog_mnemonics_differ_on_every_desktop() {
+    LabelFixture f;
+    QStringList captions{QCoreApplication::translate("QGnomeTheme", "&Cancel")};
+    QFontDialog* dialog = f.plot.font_dialog();
+    for (QLabel* label : dialog->findChildren<QLabel*>())
+        captions << label->text();
+    for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>())
+        captions << button->text();
+    QMap<QChar, QString> owner;
+    for (const QString& caption : captions) {
+        const qsizetype mark = caption.indexOf('&');
+        if (mark < 0 || mark + 1 >= caption.size())
+            continue;
+        const QChar letter = caption.at(mark + 1).toLower();
+        QVERIFY2(!owner.contains(letter),
+                 qPrintable(QString("%1 and %2").arg(owner.value(letter), caption)));
+        owner.insert(letter, caption);
+    }
+    QVERIFY(owner.size() >= 6);
 }
 
 QTEST_MAIN(LabelsTest)

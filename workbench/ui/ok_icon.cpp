@@ -1,4 +1,4 @@
-#include "apps/kxexp/kxexp_ok_icon.h"
+#include "workbench/ui/ok_icon.h"
 
 #include <QPainter>
 #include <QPixmap>
