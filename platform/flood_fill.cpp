@@ -91,8 +91,10 @@ class RowRuns {
 
     // The first run of row y that ends at or right of x.
     std::size_t first_reaching(int y, int x) {
-        const auto from = runs_.begin() + static_cast<std::ptrdiff_t>(begin(y));
-        const auto to = runs_.begin() + static_cast<std::ptrdiff_t>(end(y));
+        // Scanned first: the scan may move the runs, and with them runs_.begin().
+        scan(y);
+        const auto from = runs_.begin() + static_cast<std::ptrdiff_t>(row(y).begin);
+        const auto to = runs_.begin() + static_cast<std::ptrdiff_t>(row(y).end);
         return static_cast<std::size_t>(
             std::partition_point(from, to, [x](const Span& run) { return run.right < x; }) -
             runs_.begin());
