@@ -29,8 +29,7 @@
 #include "apps/kxexp/kxexp_state.h"
 #include "bench/parabola_step.h"
 #include "bench_ratios.h"
-#include "image_box.h"
-#include "running_kxexp.h"
+#include "bench_windows.h"
 #include "tests/support/paint_counter.h"
 #include "workbench/coordinate_system.h"
 #include "workbench/mapping.h"
@@ -191,13 +190,9 @@ void parabola_step(benchmark::State& bench, bool vertex_form) {
 }
 
 // The whole program on the injected screen, experiment started.
-struct Program : kx::bench::RunningKxexp {
-    explicit Program(bool maximised) : RunningKxexp(screen) {
-        kx::PlotWindow& plot = running->plot_window();
-        plot.show();
-        if (maximised)
-            plot.setGeometry(maximised_window);
-        QCoreApplication::processEvents();
+struct Program : kx::bench::ShownProgram {
+    explicit Program(bool maximised)
+        : ShownProgram(screen, maximised ? std::optional(maximised_window) : std::nullopt) {
         window().ok_knopfClick();
         QCoreApplication::processEvents();
     }
@@ -338,9 +333,7 @@ BENCHMARK(drag_step)
 BENCHMARK(sweep_2000)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    kx::bench::hide_raise_warnings();
+    kx::bench::prepare_window_platform();
     QApplication app(argc, argv);
     return kx::bench::run_with_ratios(
         argc, argv,

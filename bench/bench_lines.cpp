@@ -15,9 +15,8 @@
 
 #include "apps/kxexp/kxexp_program.h"
 #include "bench_ratios.h"
-#include "image_box.h"
+#include "bench_windows.h"
 #include "platform/screen_overlay.h"
-#include "running_kxexp.h"
 #include "tests/support/quiet_plot_host.h"
 #include "workbench/coordinate_system.h"
 #include "workbench/mode_control.h"
@@ -50,10 +49,8 @@ QRect spanned(QPoint a, QPoint b) {
 }
 
 // kxexp maximised on the screen, the line mode on, a line started.
-struct Program : kx::bench::RunningKxexp {
-    Program() : RunningKxexp(screen) {
-        plot().show();
-        plot().setGeometry(maximised_window);
+struct Program : kx::bench::ShownProgram {
+    Program() : ShownProgram(screen, maximised_window) {
         running->window("TForm7")->hide();
         QCoreApplication::processEvents();
         kx::switch_tool_mode(state(), line(), plot());
@@ -159,9 +156,7 @@ BENCHMARK(line_reference)
     ->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    kx::bench::hide_raise_warnings();
+    kx::bench::prepare_window_platform();
     QApplication app(argc, argv);
     return kx::bench::run_with_ratios(
         argc, argv, {{"band_move", "band_reference", 1.25}, {"finished_line", "line_reference"}});

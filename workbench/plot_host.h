@@ -46,6 +46,8 @@ class PlotHost {
     // What the plot box shows over the surface without it being drawn there
     // (a rubber band, a marker preview); show_surface removes all of it.
     virtual ScreenOverlay& screen_overlay() = 0;
+    // The application's busy cursor, until set_default_cursor.
+    virtual void set_busy_cursor() = 0;
     // The plot box's own cursor, by cursor slot; it shows while the
     // application's cursor is the arrow.
     virtual void set_plot_box_cursor(int slot) = 0;

@@ -68,47 +68,14 @@ const FieldRule* ExpExperimentWindow::rule_of(const QObject* control) const {
     return nullptr;
 }
 
-void ExpExperimentWindow::field_left(QLineEdit* field) {
+void ExpExperimentWindow::field_left(QLineEdit& field) {
     constexpr std::array<void (ExpExperimentWindow::*)(), parameter_count> checks{
         &ExpExperimentWindow::pruefe_1, &ExpExperimentWindow::pruefe_2,
         &ExpExperimentWindow::pruefe_3, &ExpExperimentWindow::pruefe_4};
     for (int row = 0; row < parameter_count; ++row)
-        if (field == rows_[row].edit)
+        if (&field == rows_[row].edit)
             return (this->*checks[row])();
-    pruefe_0(field);
-}
-
-void ExpExperimentWindow::preview_keys_and_wheel() {
-    for (QWidget* control : findChildren<QWidget*>())
-        control->installEventFilter(this);
-}
-
-// The window sees every key before its controls, as it sees every wheel turn.
-bool ExpExperimentWindow::eventFilter(QObject* watched, QEvent* event) {
-    switch (event->type()) {
-    case QEvent::KeyPress: {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (key_down(key->key()))
-            return true;
-        auto* field = qobject_cast<QLineEdit*>(watched);
-        return field && filter_typed_key(field, key);
-    }
-    case QEvent::FocusOut:
-        if (auto* field = qobject_cast<QLineEdit*>(watched);
-            field && is_field_exit(*static_cast<QFocusEvent*>(event)))
-            field_left(field);
-        return false;
-    case QEvent::Wheel:
-        wheelEvent(static_cast<QWheelEvent*>(event));
-        return true;
-    default:
-        return ExperimentWindow::eventFilter(watched, event);
-    }
-}
-
-void ExpExperimentWindow::keyPressEvent(QKeyEvent* event) {
-    if (!key_down(event->key()))
-        ExperimentWindow::keyPressEvent(event);
+    pruefe_0(&field);
 }
 
 // Enter and cursor-down go to the next control, cursor-up to the previous
@@ -129,9 +96,9 @@ bool ExpExperimentWindow::key_down(int key) {
 
 // A typed character goes through the field's key filter, which may drop it
 // or turn a comma into a point.
-bool ExpExperimentWindow::filter_typed_key(QLineEdit* field, QKeyEvent* event) {
-    const FieldRule* rule = rule_of(field);
-    return rule && kx::filter_typed_key(*field, rule->filter, *event);
+bool ExpExperimentWindow::filter_typed_key(QLineEdit& field, const QKeyEvent& event) {
+    const FieldRule* rule = rule_of(&field);
+    return rule && kx::filter_typed_key(field, rule->filter, event);
 }
 
 void ExpExperimentWindow::wheelEvent(QWheelEvent* event) {

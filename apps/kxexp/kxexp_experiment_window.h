@@ -73,13 +73,14 @@ class ExpExperimentWindow : public ExperimentWindow, public DragTarget {
     QLabel* fuss_panel(int panel) const { return fuss_panels_[panel]; }
 
   protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void window_activated() override { aktiv(); }
     void window_deactivated() override { inaktiv(); }
     void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    bool key_down(int key) override;
+    bool filter_typed_key(QLineEdit& field, const QKeyEvent& event) override;
+    void field_left(QLineEdit& field) override;
 
   private:
     struct RowControls {
@@ -94,7 +95,6 @@ class ExpExperimentWindow : public ExperimentWindow, public DragTarget {
     void create_start_point_group();
     void create_buttons();
     void create_status_bar();
-    void preview_keys_and_wheel();
     QLineEdit* create_field(const char* name, const QString& accessible_name, const FieldRule& rule,
                             const QString& hint, int help_context);
     const FieldRule* rule_of(const QObject* control) const;
@@ -102,9 +102,6 @@ class ExpExperimentWindow : public ExperimentWindow, public DragTarget {
     void FormShow();
     void slider_change(int row);
     void pruefe_parameter(int row);
-    void field_left(QLineEdit* field);
-    bool key_down(int key);
-    bool filter_typed_key(QLineEdit* field, QKeyEvent* event);
     void mouse_wheel(QPoint global_position, bool down);
     int slider_hit(QPoint global_position, int margin) const;
     void set_start_group_enabled(bool enabled);

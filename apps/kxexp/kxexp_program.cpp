@@ -10,6 +10,8 @@
 #include "workbench/tool_button_row.h"
 #include "workbench/tools/workbench_tools.h"
 #include "workbench/ui/about_box.h"
+#include "workbench/ui/colour_dialog.h"
+#include "workbench/ui/hatch_dialog.h"
 #include "workbench/ui/label_window.h"
 #include "workbench/ui/point_shape_window.h"
 #include "workbench/ui/prompt_factories.h"
@@ -44,13 +46,15 @@ std::vector<WindowDefinition> kxexp_windows() {
          make_point_shape_window},
         {{WindowId::Calculator, "TForm4", " Rechenknecht", 292, 116, at(500), at(80)},
          make_kxexp_calculator},
-        {{WindowId::HatchParameters, "Tform5", " Schraffur-Parameter", 216, 136, at(500), at(200)}},
+        {{WindowId::HatchParameters, "Tform5", " Schraffur-Parameter", 216, 136, at(500), at(200)},
+         make_hatch_dialog},
         {{WindowId::Label, "Tform6", " Grafik beschriften", 345, 128, at(140), at(170)},
          make_label_window},
         {{WindowId::Experiment, "TForm7", " Experiment mit Exponentialfunktionen", 488, 133,
           centred(0), centred(215)},
          make_kxexp_experiment_window},
-        {{WindowId::Colours, "TForm8", " Zeichenfarbe", 360, 145, centred(200), centred(115)}},
+        {{WindowId::Colours, "TForm8", " Zeichenfarbe", 360, 145, centred(200), centred(115)},
+         make_colour_dialog},
         {{WindowId::AxisParallel, "TForm10", " Achsenparallelen", 260, 85, centred(250),
           centred(30)},
          make_kxexp_axis_parallel_window},

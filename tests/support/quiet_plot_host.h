@@ -27,6 +27,7 @@ class QuietPlotHost : public PlotHost {
     void enable_plot_window() override {}
     void bring_plot_window_to_front() override {}
     void set_default_cursor() override {}
+    void set_busy_cursor() override {}
     void set_plot_box_cursor(int) override {}
     void show_point_option_marks() override {}
     void punktform_edit() override {}

@@ -2,7 +2,7 @@
 // window, the tools are the ones kxexp's record lists.
 
 #include "apps/kxexp/kxexp_program.h"
-#include "support/quiet_plot_host.h"
+#include "support/recording_host.h"
 #include "support/workbench_strings.h"
 #include "workbench/mode_control.h"
 #include "workbench/tools/label_tool.h"
@@ -14,42 +14,6 @@
 using namespace kx;
 
 namespace {
-
-// Writes down every call as one word, in order.
-class RecordingHost : public QuietPlotHost {
-  public:
-    QStringList calls;
-    WorkbenchState* state = nullptr;
-
-    void show_surface() override { calls << "show"; }
-    bool end_active_mode() override {
-        calls << "end_active_mode";
-        return true;
-    }
-    void ende() override {
-        calls << "ende";
-        state->mode = DrawMode::None;
-    }
-    void loeschen() override { calls << "loeschen"; }
-    void fuss_anzeige(const QString& text, StatusStyle style) override {
-        calls << QString("message %1 %2").arg(text).arg(static_cast<int>(style));
-    }
-    void ok_anzeige() override { calls << "ok"; }
-    void set_button_down(ToolRole role, bool down) override {
-        calls << QString("%1 %2").arg(down ? "down" : "up").arg(static_cast<int>(role));
-    }
-    void enable_scroll_bars(bool enabled) override { calls << (enabled ? "bars on" : "bars off"); }
-    void close_window(WindowId id) override {
-        calls << QString("close %1").arg(static_cast<int>(id));
-    }
-    void open_window(WindowId id) override {
-        calls << QString("open %1").arg(static_cast<int>(id));
-    }
-    void enable_plot_window() override { calls << "enable"; }
-    void bring_plot_window_to_front() override { calls << "front"; }
-    void set_default_cursor() override { calls << "arrow"; }
-    void set_plot_box_cursor(int slot) override { calls << QString("cursor %1").arg(slot); }
-};
 
 QString up(ToolRole role) {
     return QString("up %1").arg(static_cast<int>(role));
@@ -64,6 +28,8 @@ class ModeControlTest : public QObject {
     void each_mode_ends_with_its_own_steps_data();
     void each_mode_ends_with_its_own_steps();
     void switching_on_ends_the_other_mode_first();
+    void own_button_switches_its_mode_off_data();
+    void own_button_switches_its_mode_off();
     void a_mode_without_a_tool_is_an_error();
     void line_button_holds_the_view_while_its_mode_is_on();
     void label_button_switches_the_mode_data();
@@ -134,6 +100,39 @@ void ModeControlTest::switching_on_ends_the_other_mode_first() {
     QCOMPARE(host.calls, (QStringList{"ende", "message Modus Punkt setzen aktiv 3",
                                       QString("down %1").arg(int(ToolRole::Point))}));
     QCOMPARE(state.mode, DrawMode::Point);
+}
+
+// Unlike end_active_mode, the own button leaves the cursor, the scroll bars
+// and the end button alone.
+void ModeControlTest::own_button_switches_its_mode_off_data() {
+    QTest::addColumn<DrawMode>("mode");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QStringList>("steps");
+    QTest::newRow("hatch") << DrawMode::Hatch
+                           << QString::fromUtf8("Modus Flächen schraffieren aktiv")
+                           << QStringList{"show", "ok", up(ToolRole::Hatch)};
+    QTest::newRow("eraser") << DrawMode::Eraser << "Modus Radieren aktiv"
+                            << QStringList{"show", "ok", up(ToolRole::Eraser)};
+}
+
+void ModeControlTest::own_button_switches_its_mode_off() {
+    QFETCH(DrawMode, mode);
+    QFETCH(QString, message);
+    QFETCH(QStringList, steps);
+    WorkbenchState state;
+    RecordingHost host;
+    host.state = &state;
+    const Tool& tool = tool_of(kxexp_program().tools, mode);
+    switch_tool_mode(state, tool, host);
+    QCOMPARE(host.calls, (QStringList{QString("message %1 3").arg(message),
+                                      QString("down %1").arg(int(*tool.button()))}));
+    QCOMPARE(state.mode, mode);
+    state.erasing = true;
+    host.calls.clear();
+    switch_tool_mode(state, tool, host);
+    QCOMPARE(host.calls, steps);
+    QCOMPARE(state.mode, DrawMode::None);
+    QCOMPARE(state.erasing, mode != DrawMode::Eraser);
 }
 
 void ModeControlTest::a_mode_without_a_tool_is_an_error() {

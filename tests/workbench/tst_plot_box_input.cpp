@@ -53,6 +53,7 @@ class RecordingHost : public QuietPlotHost {
     void fuss_anzeige(const QString&, StatusStyle) override { calls_ << "message"; }
     void ok_anzeige() override { calls_ << "ok"; }
     void set_default_cursor() override { calls_ << "arrow"; }
+    void set_busy_cursor() override { calls_ << "busy"; }
     void set_plot_box_cursor(int slot) override { calls_ << QString("cursor %1").arg(slot); }
 
   private:

@@ -55,13 +55,14 @@ class ParabolaWindow : public ExperimentWindow {
     QLabel* fuss_panel(int panel) const { return fuss_panels_[panel]; }
 
   protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void window_activated() override { aktiv(); }
     void window_deactivated() override { inaktiv(); }
     void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    bool key_down(int key) override;
+    bool filter_typed_key(QLineEdit& field, const QKeyEvent& event) override;
+    void field_left(QLineEdit& field) override;
 
   private:
     struct RowControls {
@@ -77,8 +78,6 @@ class ParabolaWindow : public ExperimentWindow {
     void FormShow();
     void slider_change(int row);
     void pruefe_coefficient(int row);
-    bool key_down(int key);
-    bool filter_typed_key(QLineEdit& field, QKeyEvent* event);
     void mouse_wheel(QPoint global_position, bool down);
     int slider_hit(QPoint global_position, int margin) const;
 

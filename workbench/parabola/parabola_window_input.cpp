@@ -56,62 +56,27 @@ void ParabolaWindow::pruefe_coefficient(int row) {
     rows_[row].slider->setValue(coefficient_position(value));
 }
 
-// The window sees every key before its controls, as it sees every wheel turn.
-bool ParabolaWindow::eventFilter(QObject* watched, QEvent* event) {
-    switch (event->type()) {
-    case QEvent::KeyPress: {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (key_down(key->key()))
-            return true;
-        auto* field = qobject_cast<QLineEdit*>(watched);
-        return field && filter_typed_key(*field, key);
-    }
-    case QEvent::FocusOut:
-        if (auto* field = qobject_cast<QLineEdit*>(watched);
-            field && is_field_exit(*static_cast<QFocusEvent*>(event)))
-            for (int row = 0; row < 3; ++row)
-                if (field == rows_[row].edit)
-                    pruefe_coefficient(row);
-        return false;
-    case QEvent::Wheel:
-        wheelEvent(static_cast<QWheelEvent*>(event));
-        return true;
-    default:
-        return ExperimentWindow::eventFilter(watched, event);
-    }
-}
-
-void ParabolaWindow::keyPressEvent(QKeyEvent* event) {
-    if (!key_down(event->key()))
-        ExperimentWindow::keyPressEvent(event);
+void ParabolaWindow::field_left(QLineEdit& field) {
+    for (int row = 0; row < 3; ++row)
+        if (&field == rows_[row].edit)
+            pruefe_coefficient(row);
 }
 
 // Enter and cursor-down go to the next control, cursor-up to the previous
 // one (leaving an edit runs its check); Enter then presses the default
 // button, OK.
 bool ParabolaWindow::key_down(int key) {
-    switch (key) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        focusNextChild();
+    const bool moved = move_focus_by_key(key);
+    if (is_enter_key(key))
         ok_knopfClick();
-        return true;
-    case Qt::Key_Down:
-        focusNextChild();
-        return true;
-    case Qt::Key_Up:
-        focusPreviousChild();
-        return true;
-    default:
-        return false;
-    }
+    return moved;
 }
 
 // A typed character goes through the signed key filter, which drops it
 // (Esc among them) or turns a comma into a point.
-bool ParabolaWindow::filter_typed_key(QLineEdit& field, QKeyEvent* event) {
-    return event->key() == Qt::Key_Escape ||
-           kx::filter_typed_key(field, coefficient_rule.filter, *event);
+bool ParabolaWindow::filter_typed_key(QLineEdit& field, const QKeyEvent& event) {
+    return event.key() == Qt::Key_Escape ||
+           kx::filter_typed_key(field, coefficient_rule.filter, event);
 }
 
 void ParabolaWindow::wheelEvent(QWheelEvent* event) {

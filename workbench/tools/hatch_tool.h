@@ -6,6 +6,12 @@
 namespace kx {
 inline namespace KX_REAL_NAMESPACE {
 
+// Fills, under the busy cursor, every pure-white pixel of the surface
+// connected to the one under plot-box pixel `at` (left, right, up and down)
+// with the hatch colour and pattern, and shows the surface. A start pixel
+// that is not pure white paints nothing.
+void hatch_press(WorkbenchState& state, PlotHost& host, QPoint at);
+
 class HatchTool : public Tool {
   public:
     DrawMode mode() const override { return DrawMode::Hatch; }
@@ -13,6 +19,9 @@ class HatchTool : public Tool {
     std::optional<int> cursor_slot() const override { return 15; }
     QString mode_message() const override {
         return QStringLiteral("Modus Flächen schraffieren aktiv");
+    }
+    void press(WorkbenchState& state, PlotHost& host, QPoint at, Qt::MouseButton) const override {
+        hatch_press(state, host, at);
     }
     void end(WorkbenchState& state, PlotHost& host) const override;
 };

@@ -21,7 +21,9 @@ SpeedButton* dialog_button(QWidget* window, const char* name, const QString& cap
     button->setText(caption);
     button->setToolButtonStyle(caption.isEmpty() ? Qt::ToolButtonIconOnly
                                                  : Qt::ToolButtonTextBesideIcon);
-    describe_control(button, QString(caption).remove(QLatin1Char('&')), hint);
+    // A picture alone is named by its hint.
+    describe_control(button, caption.isEmpty() ? hint : QString(caption).remove(QLatin1Char('&')),
+                     hint);
     return button;
 }
 

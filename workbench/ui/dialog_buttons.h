@@ -14,7 +14,8 @@ namespace kx {
 class SpeedButton;
 
 // A caption's '&' marks the mnemonic; an empty caption gives a picture-only
-// button. The caption without its marks names the button for screen readers.
+// button. The caption without its marks, or the hint of a picture-only
+// button, names the button for screen readers.
 SpeedButton* dialog_button(QWidget* window, const char* name, const QString& caption,
                            const QString& hint, const QRect& place, const QImage& picture);
 

@@ -2,11 +2,47 @@
 
 #include "platform/controls/system.h"
 
+#include "workbench/ui/field_keys.h"
+
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScrollBar>
 
 namespace kx {
 inline namespace KX_REAL_NAMESPACE {
+
+void ExperimentWindow::preview_keys_and_wheel() {
+    for (QWidget* control : findChildren<QWidget*>())
+        control->installEventFilter(this);
+}
+
+bool ExperimentWindow::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        const auto& key = *static_cast<QKeyEvent*>(event);
+        if (key_down(key.key()))
+            return true;
+        auto* field = qobject_cast<QLineEdit*>(watched);
+        return field && filter_typed_key(*field, key);
+    }
+    case QEvent::FocusOut:
+        if (auto* field = qobject_cast<QLineEdit*>(watched);
+            field && is_field_exit(*static_cast<QFocusEvent*>(event)))
+            field_left(*field);
+        return false;
+    case QEvent::Wheel:
+        wheelEvent(static_cast<QWheelEvent*>(event));
+        return true;
+    default:
+        return ToolWindow::eventFilter(watched, event);
+    }
+}
+
+void ExperimentWindow::keyPressEvent(QKeyEvent* event) {
+    if (!key_down(event->key()))
+        ToolWindow::keyPressEvent(event);
+}
 
 int ExperimentWindow::slider_under(QPoint global_position, std::span<QScrollBar* const> sliders,
                                    int margin) const {

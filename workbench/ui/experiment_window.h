@@ -6,7 +6,9 @@
 #include <array>
 #include <span>
 
+class QKeyEvent;
 class QLabel;
+class QLineEdit;
 class QScrollBar;
 
 namespace kx {
@@ -31,6 +33,19 @@ class ExperimentWindow : public ToolWindow {
     virtual void store_input_texts() = 0;
 
   protected:
+    // The window sees every key before its controls, as it sees every wheel
+    // turn over them: each control's events pass through eventFilter.
+    void preview_keys_and_wheel();
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    // The window's own keys (focus moves, Enter, Esc); true when it took the key.
+    virtual bool key_down(int key) = 0;
+    // A character typed into one of the window's fields: true when the field's
+    // key filter took it (dropped it or typed something else instead).
+    virtual bool filter_typed_key(QLineEdit& field, const QKeyEvent& event) = 0;
+    // The focus left a field for another control of the window: its check runs.
+    virtual void field_left(QLineEdit& field) = 0;
+
     // The first of the sliders whose box, grown by `margin` pixels above and
     // below, holds the screen point, measured from the window's real client
     // area; right and bottom edge included. -1 for none.

@@ -194,8 +194,12 @@ void PlotWindow::create_options_menu() {
     hilfs_ausgeben_ = o_menu_->addAction("&Hilfslinien ausgeben");
     hilfs_ausgeben_->setObjectName("hilfs_ausgeben");
     hilfs_ausgeben_->setCheckable(true);
-    o_menu_->addAction("Zeichen&farbe")->setObjectName("zeichen_farbe");
-    o_menu_->addAction("&Schraffur-Parameter")->setObjectName("schraffur_parameter");
+    QAction* farb_param = o_menu_->addAction("Zeichen&farbe");
+    farb_param->setObjectName("farb_param");
+    connect(farb_param, &QAction::triggered, this, &PlotWindow::farb_paramClick);
+    QAction* schraff_param = o_menu_->addAction("&Schraffur-Parameter");
+    schraff_param->setObjectName("schraff_param");
+    connect(schraff_param, &QAction::triggered, this, &PlotWindow::schraff_paramClick);
     add_picture_items();
     for (ToolRole role : {ToolRole::Options, ToolRole::Info}) {
         SpeedButton* b = button(role);
@@ -221,7 +225,11 @@ void PlotWindow::connect_tool_bar() {
         {ToolRole::ProgramEnd, &PlotWindow::prog_ende},
         {ToolRole::Options, &PlotWindow::knopf20Click},
         {ToolRole::Info, &PlotWindow::info},
+        {ToolRole::Colours, &PlotWindow::farb_paramClick},
     };
+    // The colour button shows down while its dialog is the active window.
+    if (const auto colours = buttons_.find(ToolRole::Colours); colours != buttons_.end())
+        colours->second->set_sticky(true);
     for (auto& [role, button] : buttons_) {
         const auto handler = handlers.find(role);
         if (handler != handlers.end())

@@ -72,6 +72,7 @@ class PlotWindow : public QWidget, public PlotHost {
     void bring_plot_window_to_front() override;
     void set_default_cursor() override;
     ScreenOverlay& screen_overlay() override { return overlay_; }
+    void set_busy_cursor() override;
     void set_plot_box_cursor(int slot) override;
     void set_application_cursor(int slot) override;
     void show_point_option_marks() override;
@@ -103,6 +104,11 @@ class PlotWindow : public QWidget, public PlotHost {
     void info();
     // Opens the calculator; an active drawing mode ends first.
     void rechen_knecht();
+    // Shows the colour dialog; the active mode stays on.
+    void farb_paramClick();
+    // Shows the hatch dialog; an active drawing mode ends first.
+    void schraff_paramClick();
+
     // Opens or closes the axis-parallel window; an active drawing mode ends first.
     void parallelen();
     // Opens the options menu below its button.

@@ -50,8 +50,9 @@ void ShortcutClicksTest::thirty_presses_are_thirty_clicks_data() {
     }
     // the tool bar's two, the experiment window's two, the axis-parallel
     // window's one, the calculator's two, the two of each point dialog, the
-    // label window's three and the three of each prompt
-    QCOMPARE(buttons, 20);
+    // label window's three, the two of the colour and of the hatch dialog and
+    // the three of each prompt
+    QCOMPARE(buttons, 24);
 }
 
 // The button's own handler is taken off, so that only the clicks are counted.
