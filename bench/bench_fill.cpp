@@ -1,10 +1,10 @@
 // The flood fill of the whole white surface of a 1920 x 1080 screen
-// (1896 x 947 pixels), with a solid and with a hatch brush, beside
-// QPainter::fillRect of the same brush on an image of the same size as the
-// bare reference (goal: the flood fill at most 2 x). Qt fills large
-// rectangles on several threads; fill_one_thread writes the solid colour
-// over the image on one thread, for comparison. The surface is made white
-// again outside the timing.
+// (1896 x 947 pixels) with each brush, beside QPainter::fillRect of the
+// same 8 x 8 pattern brush on an image of the same size as the bare
+// reference (goal: the flood fill at most 2 x). Qt fills large solid
+// rectangles on several threads and never reads them; fill_one_thread
+// writes the solid colour over the image on one thread, for comparison.
+// The surface is made white again outside the timing.
 
 #include "bench_ratios.h"
 #include "platform/canvas.h"
@@ -12,7 +12,11 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <algorithm>
+#include <cstdio>
+#include <iterator>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -21,12 +25,28 @@ constexpr int surface_height = 1080 - 133;
 constexpr int repetitions = 15;
 const QRgb fill_colour = qRgb(200, 30, 40);
 
-// Argument 0: solid, 1: the falling-diagonal hatch.
+// Argument: the brush, in the order of the hatch dialog's list.
+struct Brushes {
+    const char* name;
+    kx::BrushStyle ours;
+    Qt::BrushStyle qts;
+};
+constexpr Brushes brushes[] = {
+    {"solid", kx::BrushStyle::Solid, Qt::SolidPattern},
+    {"falling diagonal", kx::BrushStyle::FDiagonal, Qt::FDiagPattern},
+    {"rising diagonal", kx::BrushStyle::BDiagonal, Qt::BDiagPattern},
+    {"horizontal", kx::BrushStyle::Horizontal, Qt::HorPattern},
+    {"vertical", kx::BrushStyle::Vertical, Qt::VerPattern},
+    {"cross", kx::BrushStyle::Cross, Qt::CrossPattern},
+    {"diagonal cross", kx::BrushStyle::DiagCross, Qt::DiagCrossPattern},
+};
+constexpr int brush_count = static_cast<int>(std::size(brushes));
+
 kx::BrushStyle brush_style(const benchmark::State& run) {
-    return run.range(0) == 0 ? kx::BrushStyle::Solid : kx::BrushStyle::FDiagonal;
+    return brushes[run.range(0)].ours;
 }
 Qt::BrushStyle qt_brush_style(const benchmark::State& run) {
-    return run.range(0) == 0 ? Qt::SolidPattern : Qt::FDiagPattern;
+    return brushes[run.range(0)].qts;
 }
 
 void flood_fill(benchmark::State& run) {
@@ -75,14 +95,12 @@ void fill_one_thread(benchmark::State& run) {
 } // namespace
 
 BENCHMARK(flood_fill)
-    ->Arg(0)
-    ->Arg(1)
+    ->DenseRange(0, brush_count - 1)
     ->Repetitions(repetitions)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(fill_reference)
-    ->Arg(0)
-    ->Arg(1)
+    ->DenseRange(0, brush_count - 1)
     ->Repetitions(repetitions)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond);
@@ -95,8 +113,14 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    return kx::bench::run_with_ratios(argc, argv,
-                                      {{"flood_fill/0", "fill_reference/0", 2},
-                                       {"flood_fill/1", "fill_reference/1", 2},
-                                       {"flood_fill/0", "fill_one_thread"}});
+    std::vector<kx::bench::Ratio> ratios;
+    for (int i = 0; i < brush_count; ++i) {
+        const std::string argument = "/" + std::to_string(i);
+        ratios.push_back({"flood_fill" + argument, "fill_reference" + argument, 2});
+    }
+    ratios.push_back({"flood_fill/0", "fill_one_thread"});
+    std::printf("brushes:");
+    for (int i = 0; i < brush_count; ++i)
+        std::printf(" %d %s%s", i, brushes[i].name, i + 1 < brush_count ? "," : "\n");
+    return kx::bench::run_with_ratios(argc, argv, ratios);
 }

@@ -7,7 +7,9 @@
 //   xvfb-run -s "-screen 0 1024x768x24" build/bench/startup_from_outside
 //       build/apps/kxexp/kxexp " Kalix Exponentialfunktion" build/bench/reference_window
 // (one command line).
-// Optional: --runs N (default 15), --settle SECONDS (default 3).
+// Optional: --runs N (default 15), --settle SECONDS (default 3), --before PATH
+// (an earlier build of the program, measured in the same runs, so that a
+// change is judged against the same machine load).
 
 #include <xcb/xcb.h>
 
@@ -34,6 +36,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 struct Subject {
+    std::string name;
     std::string path;
     std::string title;
     std::vector<double> startup_ms;
@@ -107,8 +110,7 @@ double median(std::vector<double> values) {
 void print(const Subject& s) {
     const auto [low, high] = std::minmax_element(s.startup_ms.begin(), s.startup_ms.end());
     std::printf("  %-28s start -> mapped: median %7.1f ms (%.1f .. %.1f), resident %6.1f MB\n",
-                s.path.substr(s.path.rfind('/') + 1).c_str(), median(s.startup_ms), *low, *high,
-                median(s.resident_mb));
+                s.name.c_str(), median(s.startup_ms), *low, *high, median(s.resident_mb));
 }
 
 void print_ratio(const char* what, double value, double goal) {
@@ -121,6 +123,7 @@ void print_ratio(const char* what, double value, double goal) {
 int main(int argc, char** argv) {
     int runs = 15;
     int settle_seconds = 3;
+    std::string before_path;
     std::vector<std::string> positional;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
@@ -128,11 +131,15 @@ int main(int argc, char** argv) {
             runs = std::max(1, std::atoi(argv[++i]));
         else if (argument == "--settle" && i + 1 < argc)
             settle_seconds = std::max(0, std::atoi(argv[++i]));
+        else if (argument == "--before" && i + 1 < argc)
+            before_path = argv[++i];
         else
             positional.push_back(argument);
     }
     if (positional.size() != 3) {
-        std::fprintf(stderr, "usage: %s [--runs N] [--settle SECONDS] PROGRAM TITLE REFERENCE\n",
+        std::fprintf(stderr,
+                     "usage: %s [--runs N] [--settle SECONDS] [--before PATH] PROGRAM TITLE "
+                     "REFERENCE\n",
                      argv[0]);
         return 2;
     }
@@ -146,24 +153,40 @@ int main(int argc, char** argv) {
     xcb_change_window_attributes(x, root, XCB_CW_EVENT_MASK, &mask);
     xcb_flush(x);
 
-    Subject program{positional[0], positional[1], {}, {}};
-    Subject reference{positional[2], std::string(reference_title), {}, {}};
+    const auto file_name = [](const std::string& path) { return path.substr(path.rfind('/') + 1); };
+    Subject program{file_name(positional[0]), positional[0], positional[1], {}, {}};
+    Subject reference{
+        file_name(positional[2]), positional[2], std::string(reference_title), {}, {}};
+    Subject before{"earlier " + file_name(before_path), before_path, positional[1], {}, {}};
+    std::vector<Subject*> subjects{&program, &reference};
+    if (!before_path.empty())
+        subjects.push_back(&before);
+    // Each run starts with another subject, so none always comes first.
     for (int run = 0; run < runs; ++run)
-        for (Subject* subject :
-             run % 2 ? std::vector{&program, &reference} : std::vector{&reference, &program})
+        for (std::size_t i = 0; i < subjects.size(); ++i) {
+            Subject* subject = subjects[(i + static_cast<std::size_t>(run)) % subjects.size()];
             if (!run_once(x, *subject, settle_seconds))
                 std::fprintf(stderr, "%s: no window \"%s\" within 20 s\n", subject->path.c_str(),
                              subject->title.c_str());
+        }
     xcb_disconnect(x);
-    if (program.startup_ms.empty() || reference.startup_ms.empty())
-        return 1;
+    for (const Subject* subject : subjects)
+        if (subject->startup_ms.empty())
+            return 1;
     std::printf("%d runs each, interleaved:\n", runs);
-    print(program);
-    print(reference);
+    for (const Subject* subject : subjects)
+        print(*subject);
     std::printf("ratio of the medians (program / bare window):\n");
     print_ratio("start -> window mapped", median(program.startup_ms) / median(reference.startup_ms),
                 startup_goal);
     print_ratio("resident memory", median(program.resident_mb) / median(reference.resident_mb),
                 memory_goal);
+    if (!before_path.empty()) {
+        std::printf("the earlier build beside the same bare window:\n");
+        print_ratio("start -> window mapped",
+                    median(before.startup_ms) / median(reference.startup_ms), startup_goal);
+        print_ratio("resident memory", median(before.resident_mb) / median(reference.resident_mb),
+                    memory_goal);
+    }
     return 0;
 }

@@ -5,10 +5,9 @@
 #include "platform/fonts.h"
 #include "platform/hatch.h"
 #include "platform/pixel_op.h"
+#include "platform/text_pictures.h"
 #include "platform/thin_line.h"
 
-#include <QFontMetrics>
-#include <QPainter>
 #include <algorithm>
 #include <climits>
 #include <cstdint>
@@ -32,9 +31,12 @@ void paint_pattern_row(QRgb* pixels, int left, int right, std::uint8_t row, QRgb
     }
     if (row == 0)
         return;
-    for (int x = left; x <= right; ++x)
-        if (row & (1u << (x & 7)))
-            paint_pixel(pixels[x], colour, mode);
+    // Each marked column of the pattern, every eighth pixel: a hatch marks
+    // one or two of eight, and each pixel is painted once in any order.
+    for (int bit = 0; bit < 8; ++bit)
+        if (row & (1u << bit))
+            for (int x = left + ((bit - left) & 7); x <= right; x += 8)
+                paint_pixel(pixels[x], colour, mode);
 }
 
 } // namespace
@@ -163,8 +165,11 @@ void Canvas::paint_thin_rectangle(int left, int top, int right, int bottom) {
     const int inner_left = std::max(left + 1, 0);
     const int inner_right = std::min(right - 1, image_.width() - 1);
     const BrushPattern pattern(brush.style);
+    // The rows through one pointer: scanLine() asks whether to detach each time.
+    QRgb* const bits = row_of(image_, 0);
+    const qsizetype row_step = image_.bytesPerLine() / qsizetype(sizeof(QRgb));
     for (int y = inner_top; y <= inner_bottom; ++y) {
-        QRgb* pixels = row_of(image_, y);
+        QRgb* pixels = bits + y * row_step;
         if (left >= 0 && left < image_.width())
             paint_pixel(pixels[left], pen.colour, pen.mode);
         if (right > left && right >= 0 && right < image_.width())
@@ -183,11 +188,12 @@ void Canvas::polygon(std::span<const QPoint> points) {
     paint(polygon_mask(points, pen, image_.rect()));
 }
 
+// The grid's dots are drawn pixel by pixel: no rectangle arithmetic here.
 void Canvas::set_pixel(int x, int y, QRgb colour) {
-    if (!image_.rect().contains(x, y) || !prepare())
+    if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height() || !prepare())
         return;
     row_of(image_, y)[x] = opaque(colour);
-    note_change(QRect(x, y, 1, 1));
+    note_change_within(QPoint(x, y), QPoint(x, y));
 }
 
 QRgb Canvas::pixel(int x, int y) const {
@@ -197,10 +203,9 @@ QRgb Canvas::pixel(int x, int y) const {
 void Canvas::text_out(int x, int y, const QString& text) {
     if (!fonts_available() || !prepare())
         return;
-    const QFont qfont = qt_font(font);
-    const QFontMetrics metrics(qfont, &image_);
-    const qint64 width = metrics.horizontalAdvance(text);
-    const qint64 height = metrics.ascent() + metrics.descent();
+    const TextPicture& picture = text_pictures().picture(font, text, image_);
+    const qint64 width = picture.width;
+    const qint64 height = picture.height;
     // Far off the bitmap nothing shows; a margin of one cell height leaves
     // room for italic overhang and keeps the arithmetic below in range.
     const qint64 margin = height;
@@ -212,24 +217,37 @@ void Canvas::text_out(int x, int y, const QString& text) {
                              static_cast<int>(std::max<qint64>(y - margin, 0))),
                       QPoint(static_cast<int>(std::min<qint64>(x + width + margin, INT_MAX)),
                              static_cast<int>(std::min<qint64>(y + height + margin, INT_MAX)))));
-    QPainter painter(&image_);
     if (brush.style == BrushStyle::Solid)
-        painter.fillRect(QRect(x, y, static_cast<int>(width), static_cast<int>(height)),
-                         QColor(brush.colour));
-    painter.setFont(qfont);
-    painter.setPen(QColor(font.colour));
-    painter.drawText(QPoint(x, y + metrics.ascent()), text);
+        fill_clipped(QRect(x, y, picture.width, picture.height), brush.colour);
+    const QRgb colour = opaque(font.colour);
+    for (const TextPicture::Run& run : picture.runs) {
+        const int row = y + run.dy;
+        const int left = std::max(x + run.dx, 0);
+        const int right = std::min(x + run.dx + run.length, image_.width());
+        if (row >= 0 && row < image_.height() && left < right)
+            fill_pixels(row_of(image_, row) + left, static_cast<std::size_t>(right - left), colour);
+    }
 }
 
 int Canvas::text_width(const QString& text) const {
-    return fonts_available() ? QFontMetrics(qt_font(font), &image_).horizontalAdvance(text) : 0;
+    return fonts_available() ? text_pictures().width(font, text, image_) : 0;
 }
 
 int Canvas::text_height() const {
-    if (!fonts_available())
-        return 0;
-    const QFontMetrics metrics(qt_font(font), &image_);
-    return metrics.ascent() + metrics.descent();
+    return fonts_available() ? text_pictures().height(font, image_) : 0;
+}
+
+void Canvas::fill_clipped(const QRect& area, QRgb colour) {
+    const QRect inside = area & image_.rect();
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        fill_pixels(row_of(image_, y) + inside.left(), static_cast<std::size_t>(inside.width()),
+                    opaque(colour));
+}
+
+TextPictures& Canvas::text_pictures() const {
+    if (!text_pictures_)
+        text_pictures_ = std::make_shared<TextPictures>();
+    return *text_pictures_;
 }
 
 void Canvas::flood_fill(int x, int y, QRgb colour) {
@@ -241,13 +259,15 @@ void Canvas::flood_fill(int x, int y, QRgb colour) {
     QRgb* bits = row_of(image_, 0);
     const qsizetype row_step = image_.bytesPerLine() / qsizetype(sizeof(QRgb));
     const BrushPattern pattern(brush.style);
-    QRect area;
+    int left = spans.front().left, right = spans.front().right;
     for (const Span& span : spans) {
         paint_pattern_row(bits + span.y * row_step, span.left, span.right, pattern.row(span.y),
                           brush.colour, PenMode::Copy);
-        area |= QRect(span.left, span.y, span.right - span.left + 1, 1);
+        left = std::min(left, span.left);
+        right = std::max(right, span.right);
     }
-    note_change(area);
+    // The spans come row by row.
+    note_change(QRect(QPoint(left, spans.front().y), QPoint(right, spans.back().y)));
 }
 
 void Canvas::copy_from(int x, int y, int w, int h, const Canvas& source, int sx, int sy) {

@@ -14,11 +14,13 @@
 #include <QRgb>
 #include <QString>
 #include <algorithm>
+#include <memory>
 #include <span>
 
 namespace kx {
 
 class FigureMask;
+class TextPictures;
 
 // A bitmap with its drawing state. A new bitmap is white.
 class Canvas {
@@ -77,6 +79,8 @@ class Canvas {
     void paint_thin_line(QPoint from, QPoint to);
     void paint_thin_rectangle(int left, int top, int right, int bottom);
     void paint_row(int y, int left, int right, QRgb colour);
+    void fill_clipped(const QRect& area, QRgb colour);
+    TextPictures& text_pictures() const;
     void note_change(const QRect& area) { changed_ |= area & image_.rect(); }
     // The rectangle spanned by two pixels of the bitmap; done for every
     // line, so without Qt's out-of-line rectangle operations.
@@ -94,6 +98,9 @@ class Canvas {
     QImage image_;
     QPoint pos_{0, 0};
     QRect changed_;
+    // What texts paint, shared by copies of the canvas: it depends on the
+    // font and the text only.
+    mutable std::shared_ptr<TextPictures> text_pictures_;
 };
 
 // The installed family that stands for a font name of the pictures.

@@ -10,128 +10,158 @@ namespace {
 
 constexpr QRgb rgb_bits = 0x00ffffffu;
 
-class AreaScan {
+// Reads the rows of a Format_RGB32 bitmap through its own memory, eight
+// pixels at a time where runs are long.
+class RowReader {
   public:
-    // The rows are read through the bitmap's own memory, several pixels at a
-    // time where runs are long.
-    AreaScan(const QImage& image, QRgb colour)
+    RowReader(const QImage& image, QRgb colour)
         : bits_(reinterpret_cast<const QRgb*>(image.constBits())),
           row_step_(image.bytesPerLine() / qsizetype(sizeof(QRgb))), width_(image.width()),
-          height_(image.height()), colour_(colour & rgb_bits),
-          seen_(static_cast<std::size_t>(width_) * height_, 0) {}
+          colour_(colour & rgb_bits), pair_(colour_ | std::uint64_t(colour_) << 32) {}
 
-    // Every pixel of the area is claimed (marked seen) by the first scan that
-    // reaches it, as part of a run that is then widened once; the other
-    // neighbour's scan only reads the mark.
-    std::vector<Span> run(QPoint start) {
-        std::vector<Span> spans;
-        if (!open(start.x(), start.y()))
-            return spans;
-        std::vector<Span> pending{claim(start.y(), start.x())};
-        while (!pending.empty()) {
-            Span span = pending.back();
-            pending.pop_back();
-            widen(span);
-            for (const int y : {span.y - 1, span.y + 1})
-                if (y >= 0 && y < height_)
-                    claim_runs(span.left, span.right, y, pending);
-            spans.push_back(span);
+    // Appends the runs of row y whose pixels have the colour, left to right.
+    void find_runs(int y, std::vector<Span>& runs) const {
+        const QRgb* pixels = bits_ + y * row_step_;
+        for (int x = first(pixels, 0, true); x < width_;) {
+            const int end = first(pixels, x + 1, false);
+            runs.push_back({y, x, end - 1});
+            x = first(pixels, end + 1, true);
         }
-        return spans;
     }
 
   private:
-    const QRgb* row(int y) const { return bits_ + y * row_step_; }
-    std::uint8_t* seen_row(int y) { return seen_.data() + static_cast<std::size_t>(y) * width_; }
-
     bool matches(QRgb pixel) const { return (pixel & rgb_bits) == colour_; }
-    bool open(int x, int y) { return !seen_row(y)[x] && matches(row(y)[x]); }
 
-    // The first x of from..to - 1 whose pixel does not match (to when none),
-    // eight pixels at a time as four pairs: most runs are long.
-    int first_mismatch(const QRgb* pixels, int from, int to) const {
-        const std::uint64_t pair = colour_ | std::uint64_t(colour_) << 32;
-        const std::uint64_t pair_bits = rgb_bits | std::uint64_t(rgb_bits) << 32;
-        for (std::uint64_t eight[4]; from + 8 <= to; from += 8) {
+    // The first x of from..width - 1 whose pixel does (or does not) match,
+    // width when none.
+    int first(const QRgb* pixels, int from, bool matching) const {
+        constexpr std::uint64_t pair_bits = rgb_bits | std::uint64_t(rgb_bits) << 32;
+        for (std::uint64_t eight[4]; from + 8 <= width_; from += 8) {
             std::memcpy(eight, pixels + from, sizeof eight);
-            if (((eight[0] ^ pair) | (eight[1] ^ pair) | (eight[2] ^ pair) | (eight[3] ^ pair)) &
-                pair_bits)
+            const std::uint64_t differ[4] = {
+                (eight[0] ^ pair_) & pair_bits, (eight[1] ^ pair_) & pair_bits,
+                (eight[2] ^ pair_) & pair_bits, (eight[3] ^ pair_) & pair_bits};
+            // Matching: stop at eight with one match (a pixel half that is
+            // zero); not matching: stop at eight with one mismatch.
+            const bool stop =
+                matching ? !(has_nonzero_halves(differ[0]) && has_nonzero_halves(differ[1]) &&
+                             has_nonzero_halves(differ[2]) && has_nonzero_halves(differ[3]))
+                         : (differ[0] | differ[1] | differ[2] | differ[3]) != 0;
+            if (stop)
                 break;
         }
-        while (from < to && matches(pixels[from]))
+        while (from < width_ && matches(pixels[from]) != matching)
             ++from;
-        return from;
+        return std::min(from, width_);
     }
 
-    // The first x of from..to - 1 already seen (to when none), eight at a time.
-    static int first_seen(const std::uint8_t* seen, int from, int to) {
-        for (std::uint64_t eight; from + 8 <= to; from += 8) {
-            std::memcpy(&eight, seen + from, sizeof eight);
-            if (eight != 0)
-                break;
-        }
-        while (from < to && !seen[from])
-            ++from;
-        return from;
-    }
-
-    // The first x of from..to - 1 not seen yet (to when none). A run claimed
-    // just before may end beyond to, so from can lie past it.
-    static int first_unseen(const std::uint8_t* seen, int from, int to) {
-        if (from >= to)
-            return to;
-        const void* found = std::memchr(seen + from, 0, static_cast<std::size_t>(to - from));
-        return found ? static_cast<int>(static_cast<const std::uint8_t*>(found) - seen) : to;
-    }
-
-    // The open pixels of row y from the open pixel x rightward.
-    Span claim(int y, int x) {
-        const QRgb* pixels = row(y);
-        std::uint8_t* seen = seen_row(y);
-        const int end = first_mismatch(pixels, x + 1, width_);
-        const int right = first_seen(seen, x + 1, end) - 1;
-        std::fill(seen + x, seen + right + 1, std::uint8_t(1));
-        return {y, x, right};
-    }
-
-    // Extends a claimed run by the open pixels on its left.
-    void widen(Span& span) {
-        const QRgb* pixels = row(span.y);
-        std::uint8_t* seen = seen_row(span.y);
-        int left = span.left;
-        while (left > 0 && !seen[left - 1] && matches(pixels[left - 1]))
-            --left;
-        std::fill(seen + left, seen + span.left, std::uint8_t(1));
-        span.left = left;
-    }
-
-    // Claims the runs of open pixels of row y that begin below or above
-    // left..right.
-    void claim_runs(int left, int right, int y, std::vector<Span>& pending) {
-        const QRgb* pixels = row(y);
-        const std::uint8_t* seen = seen_row(y);
-        for (int x = first_unseen(seen, left, right + 1); x <= right;
-             x = first_unseen(seen, x + 1, right + 1))
-            if (matches(pixels[x])) {
-                pending.push_back(claim(y, x));
-                x = pending.back().right;
-            }
+    static bool has_nonzero_halves(std::uint64_t two) {
+        return (two & 0xffffffffu) != 0 && (two >> 32) != 0;
     }
 
     const QRgb* bits_;
     qsizetype row_step_;
     int width_;
-    int height_;
     QRgb colour_;
-    std::vector<std::uint8_t> seen_;
+    std::uint64_t pair_;
 };
+
+// The runs of matching pixels of the rows, each row scanned whole when the
+// search first reaches it: a large area needs every pixel read anyway, and
+// a small one reads only its own rows.
+class RowRuns {
+  public:
+    RowRuns(const QImage& image, QRgb colour)
+        : reader_(image, colour), rows_(static_cast<std::size_t>(image.height()), {0, -1}) {}
+
+    int height() const { return static_cast<int>(rows_.size()); }
+    std::size_t count() const { return runs_.size(); }
+    const Span& run(std::size_t i) const { return runs_[i]; }
+    bool scanned(int y) const { return row(y).end >= 0; }
+
+    // Row y's runs are begin(y) .. end(y) - 1, left to right.
+    std::size_t begin(int y) {
+        scan(y);
+        return static_cast<std::size_t>(row(y).begin);
+    }
+    std::size_t end(int y) {
+        scan(y);
+        return static_cast<std::size_t>(row(y).end);
+    }
+
+    // The first run of row y that ends at or right of x.
+    std::size_t first_reaching(int y, int x) {
+        // Scanned first: the scan may move the runs, and with them runs_.begin().
+        scan(y);
+        const auto from = runs_.begin() + static_cast<std::ptrdiff_t>(row(y).begin);
+        const auto to = runs_.begin() + static_cast<std::ptrdiff_t>(row(y).end);
+        return static_cast<std::size_t>(
+            std::partition_point(from, to, [x](const Span& run) { return run.right < x; }) -
+            runs_.begin());
+    }
+
+  private:
+    struct Row {
+        qsizetype begin;
+        qsizetype end; // -1 while not scanned
+    };
+    const Row& row(int y) const { return rows_[static_cast<std::size_t>(y)]; }
+
+    void scan(int y) {
+        Row& row = rows_[static_cast<std::size_t>(y)];
+        if (row.end >= 0)
+            return;
+        row.begin = qsizetype(runs_.size());
+        reader_.find_runs(y, runs_);
+        row.end = qsizetype(runs_.size());
+    }
+
+    RowReader reader_;
+    std::vector<Span> runs_; // the scanned rows' runs, each row's together
+    std::vector<Row> rows_;
+};
+
+// The runs connected to the start run: a run touches the runs of the rows
+// above and below that share a column with it.
+std::vector<Span> connected_runs(RowRuns& rows, std::size_t start) {
+    std::vector<std::uint8_t> reached(rows.count(), 0);
+    std::vector<std::size_t> pending{start};
+    reached[start] = 1;
+    while (!pending.empty()) {
+        const Span run = rows.run(pending.back());
+        pending.pop_back();
+        for (const int y : {run.y - 1, run.y + 1}) {
+            if (y < 0 || y >= rows.height())
+                continue;
+            const std::size_t end = rows.end(y);
+            reached.resize(rows.count(), 0);
+            for (std::size_t i = rows.first_reaching(y, run.left);
+                 i < end && rows.run(i).left <= run.right; ++i)
+                if (!reached[i]) {
+                    reached[i] = 1;
+                    pending.push_back(i);
+                }
+        }
+    }
+    std::vector<Span> spans;
+    for (int y = 0; y < rows.height(); ++y)
+        if (rows.scanned(y))
+            for (std::size_t i = rows.begin(y); i < rows.end(y); ++i)
+                if (reached[i])
+                    spans.push_back(rows.run(i));
+    return spans;
+}
 
 } // namespace
 
 std::vector<Span> connected_spans(const QImage& image, QPoint start, QRgb colour) {
     if (image.format() != QImage::Format_RGB32 || !image.rect().contains(start))
         return {};
-    return AreaScan(image, colour).run(start);
+    if (((image.pixel(start) ^ colour) & rgb_bits) != 0)
+        return {};
+    RowRuns rows(image, colour);
+    const std::size_t start_run = rows.first_reaching(start.y(), start.x());
+    return connected_runs(rows, start_run);
 }
 
 } // namespace kx

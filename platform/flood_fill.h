@@ -14,9 +14,8 @@ struct Span {
 };
 
 // The 4-connected area around `start` whose pixels have exactly the RGB value
-// of `colour`, as runs of rows; empty when `start` lies off the image or has
-// another colour. Works with an explicit stack, so an area as large as the
-// whole image needs no deep recursion.
+// of `colour`, as runs of rows, row by row from the top and left to right in
+// each row; empty when `start` lies off the image or has another colour.
 std::vector<Span> connected_spans(const QImage& image, QPoint start, QRgb colour);
 
 } // namespace kx

@@ -62,7 +62,22 @@ CalculatorWindow::CalculatorWindow(const WindowOutline& definition, CalculatorFi
     : ToolWindow(definition, parent), fields_(fields), host_(host), dialect_(dialect),
       label4_place_(look.label4) {
     setFont(control_font({}));
-    create_controls(look);
+    build_contents_at_first_show([this, look] { create_controls(look); });
+}
+
+QLineEdit* CalculatorWindow::term1() {
+    build_contents();
+    return term1_;
+}
+
+QLineEdit* CalculatorWindow::ergebnis1() {
+    build_contents();
+    return ergebnis1_;
+}
+
+QLabel* CalculatorWindow::s_name() {
+    build_contents();
+    return s_name_;
 }
 
 void CalculatorWindow::create_controls(const CalculatorLook& look) {
@@ -168,7 +183,7 @@ QMessageBox* CalculatorWindow::term_error_box() {
 
 void CalculatorWindow::berechnen() {
     const Calculation calculation =
-        calculate(to_cp1252(term1_->text()), fields_.angle_in_radians, dialect_);
+        calculate(to_cp1252(term1()->text()), fields_.angle_in_radians, dialect_);
     if (calculation.outcome == Calculation::Outcome::nothing)
         return;
     if (calculation.beep())
@@ -184,7 +199,7 @@ void CalculatorWindow::berechnen() {
 
 void CalculatorWindow::change_memory(int sign) {
     const std::optional<std::string> memory =
-        memory_after(fields_.memory, to_cp1252(ergebnis1_->text()), sign);
+        memory_after(fields_.memory, to_cp1252(ergebnis1()->text()), sign);
     if (!memory) {
         beep();
         return;
@@ -193,7 +208,7 @@ void CalculatorWindow::change_memory(int sign) {
 }
 
 void CalculatorWindow::recall() {
-    ergebnis1_->setText(from_cp1252(fields_.memory));
+    ergebnis1()->setText(from_cp1252(fields_.memory));
 }
 
 void CalculatorWindow::s_nameClick() {
@@ -202,17 +217,17 @@ void CalculatorWindow::s_nameClick() {
 }
 
 void CalculatorWindow::show_angle_unit() {
-    s_name_->setText(fields_.angle_in_radians ? QString::fromUtf8("Winkel im Bogenmaß")
-                                              : "Winkel in Grad");
+    s_name()->setText(fields_.angle_in_radians ? QString::fromUtf8("Winkel im Bogenmaß")
+                                               : "Winkel in Grad");
     s_name_->adjustSize();
 }
 
 void CalculatorWindow::keep_term() {
-    fields_.term = to_cp1252(term1_->text()).substr(0, calc_term_length);
+    fields_.term = to_cp1252(term1()->text()).substr(0, calc_term_length);
 }
 
 void CalculatorWindow::aktiv() {
-    term1_->setText(from_cp1252(fields_.term));
+    term1()->setText(from_cp1252(fields_.term));
     term1_->setFocus();
     show_angle_unit();
 }

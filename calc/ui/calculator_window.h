@@ -60,9 +60,10 @@ class CalculatorWindow : public ToolWindow {
     void aktiv();
     void inaktiv();
 
-    QLineEdit* term1() const { return term1_; }
-    QLineEdit* ergebnis1() const { return ergebnis1_; }
-    QLabel* s_name() const { return s_name_; }
+    // The controls, built first if the window has not been shown yet.
+    QLineEdit* term1();
+    QLineEdit* ergebnis1();
+    QLabel* s_name();
     // The "Termfehler" box, shown modally when a term cannot be parsed; built
     // when first asked for (its icon costs more than the rest of the window).
     QMessageBox* term_error_box();

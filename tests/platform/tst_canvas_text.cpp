@@ -7,6 +7,8 @@
 #include "support/canvas_art.h"
 
 #include <QFontInfo>
+#include <QFontMetrics>
+#include <QPainter>
 #include <QtTest>
 #include <climits>
 
@@ -14,11 +16,29 @@ using namespace kx;
 using namespace kx::test;
 
 Q_DECLARE_METATYPE(kx::BrushStyle)
+Q_DECLARE_METATYPE(kx::Font)
 
 namespace {
 
 Canvas green_canvas(int w, int h) {
     return canvas_from_art(QStringList(h, QString(w, 'G')));
+}
+
+// The text as a painter draws it straight onto the bitmap, the cell filled
+// first on a solid brush.
+QImage painted_directly(QImage image, int x, int y, const QString& text, const Font& font,
+                        const Brush& brush) {
+    const QFont qfont = qt_font(font);
+    const QFontMetrics metrics(qfont, &image);
+    QPainter painter(&image);
+    if (brush.style == BrushStyle::Solid)
+        painter.fillRect(
+            QRect(x, y, metrics.horizontalAdvance(text), metrics.ascent() + metrics.descent()),
+            QColor(brush.colour));
+    painter.setFont(qfont);
+    painter.setPen(QColor(font.colour));
+    painter.drawText(QPoint(x, y + metrics.ascent()), text);
+    return image;
 }
 
 QRect changed_box(const Canvas& canvas, QRgb untouched) {
@@ -46,6 +66,9 @@ class TestCanvasText : public QObject {
     void other_brushes_leave_the_background();
     void glyphs_stay_in_the_cell_and_are_not_smoothed();
     void text_is_clipped();
+    void kept_pictures_paint_what_a_painter_paints_data();
+    void kept_pictures_paint_what_a_painter_paints();
+    void fonts_and_texts_are_told_apart();
 };
 
 void TestCanvasText::picture_fonts_map_to_installed_families_data() {
@@ -172,6 +195,83 @@ void TestCanvasText::text_is_clipped() {
     far.text_out(2, 2, "");
     QCOMPARE(count_colour(far, green), 20 * 12);
     QCOMPARE(far.text_width(""), 0);
+}
+
+void TestCanvasText::kept_pictures_paint_what_a_painter_paints_data() {
+    QTest::addColumn<Font>("font");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<BrushStyle>("brush");
+    const Font numbers{"MS Sans Serif", 8, false, false, false, qRgb(0, 0, 0)};
+    const Font serif_italic{"MS Serif", 20, false, true, false, qRgb(200, 0, 30)};
+    const Font arial_bold{"Arial", 14, true, true, true, qRgb(0, 0, 128)};
+    const Font tiny{"Arial", 1, false, false, true, qRgb(10, 200, 10)};
+    const Font huge{"MS Sans Serif", 72, true, false, false, qRgb(0, 0, 0)};
+    QTest::newRow("tick number") << numbers << "-0,25" << QPoint(30, 20) << BrushStyle::Clear;
+    QTest::newRow("tick number on white") << numbers << "1000" << QPoint(5, 5) << BrushStyle::Solid;
+    QTest::newRow("axis letter") << numbers << "y" << QPoint(61, 2) << BrushStyle::Clear;
+    QTest::newRow("italic serif") << serif_italic << QString::fromUtf8("Häufigkeit ∫ f")
+                                  << QPoint(3, 9) << BrushStyle::Solid;
+    QTest::newRow("bold italic underlined")
+        << arial_bold << "Talvora Verlag" << QPoint(2, 30) << BrushStyle::FDiagonal;
+    QTest::newRow("one point") << tiny << "abc" << QPoint(40, 40) << BrushStyle::Solid;
+    QTest::newRow("larger than the bitmap")
+        << huge << "Wg" << QPoint(-20, -15) << BrushStyle::Solid;
+    QTest::newRow("over the left edge")
+        << numbers << "-12,5" << QPoint(-9, 50) << BrushStyle::Solid;
+    QTest::newRow("over the right edge")
+        << serif_italic << "xyz" << QPoint(100, 30) << BrushStyle::Clear;
+    QTest::newRow("over the top") << arial_bold << "Qg" << QPoint(20, -12) << BrushStyle::Solid;
+    QTest::newRow("over the bottom") << serif_italic << "Qg" << QPoint(20, 70) << BrushStyle::Clear;
+    QTest::newRow("empty") << numbers << "" << QPoint(10, 10) << BrushStyle::Solid;
+    QTest::newRow("blanks") << numbers << "   " << QPoint(10, 10) << BrushStyle::Solid;
+}
+
+// The canvas keeps what each text paints; every time it writes the text,
+// first or again, anywhere, the pixels are those of a painter writing it.
+void TestCanvasText::kept_pictures_paint_what_a_painter_paints() {
+    QFETCH(Font, font);
+    QFETCH(QString, text);
+    QFETCH(QPoint, at);
+    QFETCH(BrushStyle, brush);
+    Canvas canvas = green_canvas(120, 80);
+    const QImage background = canvas.image();
+    canvas.font = font;
+    canvas.brush = {qRgb(255, 255, 255), brush};
+    for (const QPoint shift : {QPoint(0, 0), QPoint(0, 0), QPoint(7, -3), QPoint(-5, 11)}) {
+        canvas.image() = background;
+        canvas.text_out(at.x() + shift.x(), at.y() + shift.y(), text);
+        const QImage expected = painted_directly(background, at.x() + shift.x(), at.y() + shift.y(),
+                                                 text, font, canvas.brush);
+        QCOMPARE(canvas.image(), expected);
+    }
+    const QFontMetrics metrics(qt_font(font));
+    QCOMPARE(canvas.text_width(text), metrics.horizontalAdvance(text));
+    QCOMPARE(canvas.text_height(), metrics.ascent() + metrics.descent());
+}
+
+// Texts and fonts that differ in one thing only each get their own pixels,
+// also after the font changed back and forth.
+void TestCanvasText::fonts_and_texts_are_told_apart() {
+    const Font plain{"MS Sans Serif", 10, false, false, false, qRgb(0, 0, 0)};
+    std::vector<Font> fonts(6, plain);
+    fonts[1].size_pt = 11;
+    fonts[2].bold = true;
+    fonts[3].italic = true;
+    fonts[4].underline = true;
+    fonts[5].name = "MS Serif";
+    Canvas canvas = green_canvas(90, 30);
+    const QImage background = canvas.image();
+    canvas.brush.style = BrushStyle::Clear;
+    for (int round = 0; round < 2; ++round)
+        for (const Font& font : fonts)
+            for (const QString& text : {QString("12"), QString("1,2"), QString("-12")}) {
+                canvas.font = font;
+                canvas.image() = background;
+                canvas.text_out(4, 6, text);
+                QCOMPARE(canvas.image(),
+                         painted_directly(background, 4, 6, text, font, canvas.brush));
+            }
 }
 
 QTEST_MAIN(TestCanvasText)

@@ -4,10 +4,14 @@
 // another colour.
 
 #include "platform/canvas.h"
+#include "platform/flood_fill.h"
 #include "support/canvas_art.h"
 
 #include <QtTest>
 #include <climits>
+#include <queue>
+#include <random>
+#include <vector>
 
 using namespace kx;
 using namespace kx::test;
@@ -24,6 +28,8 @@ class TestFloodFill : public QObject {
     void fills_a_long_winding_area();
     void nothing_happens_data();
     void nothing_happens();
+    void area_is_the_component_a_search_finds_data();
+    void area_is_the_component_a_search_finds();
 };
 
 void TestFloodFill::stops_at_any_other_colour() {
@@ -170,6 +176,72 @@ void TestFloodFill::nothing_happens() {
     const QImage before = canvas.image().copy();
     canvas.flood_fill(start.x(), start.y(), colour);
     QVERIFY(canvas.image() == before);
+}
+
+void TestFloodFill::area_is_the_component_a_search_finds_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("wall_percent");
+    QTest::addColumn<unsigned>("seed");
+    QTest::newRow("one pixel") << QSize(1, 1) << 0 << 1u;
+    QTest::newRow("one row") << QSize(40, 1) << 20 << 2u;
+    QTest::newRow("one column") << QSize(1, 40) << 20 << 3u;
+    QTest::newRow("small, few walls") << QSize(13, 11) << 15 << 4u;
+    QTest::newRow("small, many walls") << QSize(13, 11) << 40 << 5u;
+    QTest::newRow("rows of odd widths") << QSize(67, 29) << 30 << 6u;
+    QTest::newRow("wide, near percolation") << QSize(300, 120) << 41 << 7u;
+    QTest::newRow("large, sparse") << QSize(700, 300) << 10 << 8u;
+    QTest::newRow("large, dense") << QSize(700, 300) << 38 << 9u;
+}
+
+// The area is the 4-connected component a plain breadth-first search finds,
+// as runs in row order that cover each pixel once.
+void TestFloodFill::area_is_the_component_a_search_finds() {
+    QFETCH(QSize, size);
+    QFETCH(int, wall_percent);
+    QFETCH(unsigned, seed);
+    const QRgb wall = qRgb(0, 0, 0);
+    QImage image(size, QImage::Format_RGB32);
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> percent(0, 99);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            image.setPixel(x, y, percent(random) < wall_percent ? wall : white);
+    const QPoint start(size.width() / 2, size.height() / 2);
+    image.setPixel(start, white);
+
+    const auto index = [&](QPoint p) { return std::size_t(p.y()) * size.width() + p.x(); };
+    std::vector<bool> component(std::size_t(size.width()) * size.height(), false);
+    std::queue<QPoint> open;
+    open.push(start);
+    component[index(start)] = true;
+    while (!open.empty()) {
+        const QPoint p = open.front();
+        open.pop();
+        for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+            const QPoint next = p + step;
+            if (image.rect().contains(next) && !component[index(next)] &&
+                image.pixel(next) == white) {
+                component[index(next)] = true;
+                open.push(next);
+            }
+        }
+    }
+
+    const std::vector<Span> spans = connected_spans(image, start, white);
+    std::vector<bool> covered(component.size(), false);
+    for (std::size_t i = 0; i < spans.size(); ++i) {
+        const Span& span = spans[i];
+        if (i > 0) {
+            const Span& before = spans[i - 1];
+            QVERIFY2(before.y < span.y || (before.y == span.y && before.right + 1 < span.left),
+                     qPrintable(QString("span %1").arg(i)));
+        }
+        for (int x = span.left; x <= span.right; ++x) {
+            QVERIFY(!covered[index(QPoint(x, span.y))]);
+            covered[index(QPoint(x, span.y))] = true;
+        }
+    }
+    QVERIFY(covered == component);
 }
 
 QTEST_APPLESS_MAIN(TestFloodFill)

@@ -64,8 +64,11 @@ AboutBox::AboutBox(const WindowOutline& definition, const WorkbenchState& state,
     setFont(control_font({}));
     resize(outer_size);
     describe_control(this, definition.caption.trimmed(), "Verlagsinformationen");
-    create_lines();
+    build_contents_at_first_show([this] { create_controls(); });
+}
 
+void AboutBox::create_controls() {
+    create_lines();
     ende_knopf_ = new QPushButton(QIcon(QPixmap::fromImage(close_picture())),
                                   QString::fromUtf8("schli&eßen"), this);
     ende_knopf_->setObjectName("ende_knopf");
@@ -133,8 +136,14 @@ void AboutBox::create_lines() {
         clickable->installEventFilter(this);
 }
 
-QLabel* AboutBox::label(const char* name) const {
+QLabel* AboutBox::label(const char* name) {
+    build_contents();
     return findChild<QLabel*>(name);
+}
+
+QPushButton* AboutBox::ende_knopf() {
+    build_contents();
+    return ende_knopf_;
 }
 
 void AboutBox::showEvent(QShowEvent* event) {

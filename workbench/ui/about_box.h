@@ -43,8 +43,9 @@ class AboutBox : public ToolWindow {
     // Tests open the link without a browser.
     void set_url_opener(UrlOpener opener) { open_url_ = opener; }
 
-    QLabel* label(const char* name) const;
-    QPushButton* ende_knopf() const { return ende_knopf_; }
+    // The controls, built first if the box has not been shown yet.
+    QLabel* label(const char* name);
+    QPushButton* ende_knopf();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -53,6 +54,7 @@ class AboutBox : public ToolWindow {
     void showEvent(QShowEvent* event) override;
 
   private:
+    void create_controls();
     void create_lines();
     // The box steps aside while a message box with `text` is open.
     void show_message_aside(const QString& text);

@@ -1,6 +1,7 @@
 #include "workbench/ui/plot_window.h"
 
 #include "base/number_text.h"
+#include "platform/controls/german_dialog_texts.h"
 #include "platform/controls/system.h"
 #include "platform/fonts.h"
 #include "workbench/coordinate_system.h"
@@ -62,7 +63,7 @@ PlotWindow::PlotWindow(WorkbenchState& state, const ProgramDescription& program,
     show_hints_when_inactive(this);
     create_controls();
     create_options_menu();
-    create_font_dialog();
+    use_german_dialog_texts(); // the standard dialogs' buttons too, from the start
     connect_tool_bar();
     connect_point_items();
     bild_init(context);

@@ -65,7 +65,9 @@ class PlotWindow : public QWidget, public PlotHost {
     void enable_scroll_bars(bool enabled) override;
     void close_window(WindowId id) override;
     void open_window(WindowId id) override;
-    QFontDialog* font_dialog() override { return font_dialog1_; }
+    // Made at its first use: filling its lists takes longer than the rest of
+    // the start-up.
+    QFontDialog* font_dialog() override;
     void enable_plot_window() override;
     void bring_plot_window_to_front() override;
     void set_default_cursor() override;

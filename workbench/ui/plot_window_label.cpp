@@ -1,7 +1,6 @@
 // The plot window's part for the tools' windows: opening them, and the font
 // dialog that chooses the label font.
 
-#include "platform/controls/german_dialog_texts.h"
 #include "platform/controls/system.h"
 #include "workbench/ui/plot_window.h"
 #include "workbench/ui/tool_window.h"
@@ -13,8 +12,13 @@ inline namespace KX_REAL_NAMESPACE {
 
 // Made once; the label window runs it. It opens above the windows that stay
 // on top, the label window among them.
+QFontDialog* PlotWindow::font_dialog() {
+    if (!font_dialog1_)
+        create_font_dialog();
+    return font_dialog1_;
+}
+
 void PlotWindow::create_font_dialog() {
-    use_german_dialog_texts();
     font_dialog1_ = new QFontDialog(this);
     font_dialog1_->setObjectName("FontDialog1");
     font_dialog1_->setOption(QFontDialog::DontUseNativeDialog);

@@ -2,6 +2,7 @@
 
 #include "platform/controls/system.h"
 #include "platform/controls/termination.h"
+#include "platform/font_setup.h"
 #include "workbench/os_version.h"
 #include "workbench/settings_at_start.h"
 #include "workbench/settings_paths.h"
@@ -48,8 +49,10 @@ RunningProgram::~RunningProgram() = default;
 
 ToolWindow* RunningProgram::window(const QString& object_name) const {
     for (ToolWindow* window : plot_window_->tool_windows())
-        if (window->objectName() == object_name)
+        if (window->objectName() == object_name) {
+            window->build_contents();
             return window;
+        }
     return nullptr;
 }
 
@@ -67,7 +70,9 @@ StartContext machine_start_context(const QStringList& arguments) {
 int run_program(const ProgramDescription& program, const QString& desktop_id, int argc,
                 char** argv) {
     ignore_file_size_signal();
+    FontSetupAhead font_setup;
     QApplication app(argc, argv);
+    font_setup.wait();
     // The application name is the class of the windows (X11 WM_CLASS), which
     // the desktop entry names as StartupWMClass.
     QCoreApplication::setApplicationName(program.name);

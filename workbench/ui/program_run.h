@@ -18,7 +18,8 @@ class RunningProgram {
 
     WorkbenchState& state() { return state_; }
     PlotWindow& plot_window() { return *plot_window_; }
-    // The window of that objectName, for tests and tools from outside.
+    // The window of that objectName with its controls built, for tests and
+    // tools from outside.
     ToolWindow* window(const QString& object_name) const;
 
   private:

@@ -77,12 +77,12 @@ PromptWindow::PromptWindow(const WindowOutline& definition, PromptKind kind, QWi
                    Qt::WindowTitleHint | Qt::WindowSystemMenuHint);
     setWindowModality(Qt::ApplicationModal);
     setFont(control_font({}));
-    create_controls(kind);
+    resize(layout_of(kind).client);
+    build_contents_at_first_show([this, kind] { create_controls(kind); });
 }
 
 void PromptWindow::create_controls(PromptKind kind) {
     const PromptLayout layout = layout_of(kind);
-    resize(layout.client);
 
     auto* image1 = new QLabel(this);
     image1->setObjectName("Image1");
@@ -138,6 +138,7 @@ PromptAnswer PromptWindow::ask(const QString& line1, const QString& line2, const
                                PromptButtons buttons, PromptEmphasis emphasis) {
     if (waiting_)
         return result_of_answer[3];
+    build_contents();
     set_texts(line1, line2, title);
     arrange_buttons(buttons);
     set_emphasis(emphasis);
@@ -150,6 +151,21 @@ PromptAnswer PromptWindow::ask(const QString& line1, const QString& line2, const
     waiting_ = nullptr;
     hide();
     return result_of_answer[answer_];
+}
+
+QPushButton* PromptWindow::button_of(int button) {
+    build_contents();
+    return knoepfe_[button];
+}
+
+QLabel* PromptWindow::zeile_1() {
+    build_contents();
+    return zeile_1_;
+}
+
+QLabel* PromptWindow::zeile_2() {
+    build_contents();
+    return zeile_2_;
 }
 
 void PromptWindow::set_texts(const QString& line1, const QString& line2, const QString& title) {

@@ -26,11 +26,12 @@ class PromptWindow : public Prompt {
     PromptAnswer ask(const QString& line1, const QString& line2, const QString& title,
                      PromptButtons buttons, PromptEmphasis emphasis) override;
 
-    QPushButton* ja_knopf() const { return knoepfe_[yes]; }
-    QPushButton* nein_knopf() const { return knoepfe_[no]; }
-    QPushButton* abbruch_knopf() const { return knoepfe_[cancel]; }
-    QLabel* zeile_1() const { return zeile_1_; }
-    QLabel* zeile_2() const { return zeile_2_; }
+    // The controls, built first if the prompt has not been shown yet.
+    QPushButton* ja_knopf() { return button_of(yes); }
+    QPushButton* nein_knopf() { return button_of(no); }
+    QPushButton* abbruch_knopf() { return button_of(cancel); }
+    QLabel* zeile_1();
+    QLabel* zeile_2();
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -42,6 +43,7 @@ class PromptWindow : public Prompt {
     // Answers: 1 yes, 2 no, 3 cancel; indices into knoepfe_ are one less.
     enum Button { yes, no, cancel };
 
+    QPushButton* button_of(int button);
     void create_controls(PromptKind kind);
     void set_texts(const QString& line1, const QString& line2, const QString& title);
     void arrange_buttons(PromptButtons buttons);

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <utility>
 
 namespace kx {
 
@@ -52,6 +53,28 @@ void ToolWindow::show_active() {
     showNormal();
     raise();
     activateWindow();
+}
+
+void ToolWindow::build_contents_at_first_show(std::function<void()> builder) {
+    build_contents();
+    contents_builder_ = std::move(builder);
+    if (isVisible())
+        build_contents();
+}
+
+void ToolWindow::build_contents() {
+    // Taken out first: a builder that asks for a control of its own window
+    // must not run twice.
+    if (std::function<void()> builder = std::exchange(contents_builder_, nullptr))
+        builder();
+}
+
+// Not at the polish: showing the plot window polishes its tool windows too.
+// The controls made here are polished and shown with the window.
+void ToolWindow::setVisible(bool visible) {
+    if (visible)
+        build_contents();
+    QWidget::setVisible(visible);
 }
 
 void ToolWindow::place_beside(const QRect& plot_frame, bool limit_size) {

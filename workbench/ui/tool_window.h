@@ -2,11 +2,20 @@
 #include "workbench/window_outline.h"
 
 #include <QWidget>
+#include <functional>
 
 namespace kx {
 
 // A small stay-on-top window beside the plot window, with a system menu and
 // a minimise box only; created once at start-up, then shown and hidden.
+//
+// Start-up creates every window, but most stay hidden for a long time, so a
+// window's controls may wait for its first show: the constructor (or the
+// factory) keeps what must hold from creation on (name, caption, size,
+// flags, state other code reads) and hands the rest to
+// build_contents_at_first_show(). Code that reaches into the controls of a
+// window that may not have been shown yet calls build_contents() first;
+// accessors of controls do that themselves.
 class ToolWindow : public QWidget {
     Q_OBJECT
   public:
@@ -22,6 +31,16 @@ class ToolWindow : public QWidget {
     // limit_size, fixes its size as the largest it may get.
     void place_beside(const QRect& plot_frame, bool limit_size = true);
 
+    // `builder` creates the window's controls when the window is first
+    // shown or when build_contents() is called, whichever comes first; a
+    // window whose controls are built already runs it at once.
+    void build_contents_at_first_show(std::function<void()> builder);
+    // Runs the waiting builder, if any; cheap once the controls exist.
+    void build_contents();
+    bool contents_built() const { return !contents_builder_; }
+
+    void setVisible(bool visible) override;
+
   protected:
     // Enter and cursor-down move the focus to the next control, cursor-up to
     // the previous one, as in every window with fields; true when the key
@@ -36,6 +55,7 @@ class ToolWindow : public QWidget {
   private:
     WindowOutline definition_;
     bool active_ = false;
+    std::function<void()> contents_builder_;
 };
 
 // Return or the keypad's Enter.

@@ -205,6 +205,8 @@ void AboutBoxTest::placed_box_holds_all_its_content() {
     AboutFixture f;
     f.box.place_beside(QRect(146, 95, 732, 578));
     QCOMPARE(f.box.size(), QSize(233, 202));
+    f.box.build_contents(); // the controls wait for the first show
+    QVERIFY(!f.box.findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty());
     for (QWidget* child : f.box.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         QVERIFY2(f.box.rect().contains(child->geometry()), qPrintable(child->objectName()));
 }

@@ -116,6 +116,7 @@ void PromptsTest::windows_have_their_layout() {
     PromptWindow& p = f.prompt;
     QCOMPARE(p.size(), client);
     QCOMPARE(p.windowTitle(), QString(" Hinweis"));
+    p.build_contents(); // the controls wait for the first show
     auto* image1 = p.findChild<QLabel*>("Image1");
     QVERIFY(image1);
     QCOMPARE(image1->geometry(), picture);
@@ -474,6 +475,8 @@ void PromptsTest::factories_make_the_two_windows() {
     QVERIFY(qobject_cast<Prompt*>(question.get()));
     QCOMPARE(warning->parentWidget(), &program.plot_window());
     QCOMPARE(warning->objectName(), QString("TForm91"));
+    warning->build_contents();
+    question->build_contents();
     QCOMPARE(warning->findChild<QLabel*>("Image1")->size(), QSize(37, 41));
     QCOMPARE(question->findChild<QLabel*>("Image1")->size(), QSize(38, 40));
 }
