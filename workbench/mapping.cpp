@@ -9,14 +9,23 @@ inline namespace KX_REAL_NAMESPACE {
 // A view whose edges coincide has an infinite scale; such values, and any far
 // beyond the surface, saturate at +-2^30 pixels, which is off every surface
 // and leaves room for the offsets the drawing adds. NaN maps to 0.
-// The whole part is taken by std::trunc and then converted exactly by way of
-// double: converting an extended real to int directly switches the x87
-// rounding mode twice, which costs more than the rest of a curve's mapping.
+// Converting an extended real to int directly, or std::trunc of it, switches
+// the x87 rounding mode twice, which costs more than the rest of a curve's
+// mapping (and stalls on the exponentials before it). So the value is rounded
+// to double and truncated there; where that rounding crossed a whole number
+// (the error is below 2^-22 here), one step back mends it, so the result is
+// the whole part of the value itself.
 int trunc_to_int(Real value) {
     constexpr Real limit = Real(1 << 30);
     if (std::isnan(value))
         return 0;
-    return static_cast<int>(static_cast<double>(std::trunc(std::clamp(value, -limit, limit))));
+    const Real clamped = std::clamp(value, -limit, limit);
+    int whole = static_cast<int>(static_cast<double>(clamped));
+    if (clamped >= 0 && Real(whole) > clamped)
+        --whole;
+    else if (clamped < 0 && Real(whole) < clamped)
+        ++whole;
+    return whole;
 }
 
 void compute_scale(PlotSurface& plot, const ViewRange& view, int width, int height) {
