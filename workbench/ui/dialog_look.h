@@ -4,15 +4,15 @@
 // push buttons, O&K as the default and the close button as the cancel
 // button.
 
-class QWidget;
-
 namespace kx {
+class ToolWindow;
 inline namespace KX_REAL_NAMESPACE {
 
 struct ProgramDescription;
 
-// The buttons are found by their names `ok_knopf` and `abbruch_knopf`.
-void adopt_dialog_look(QWidget* dialog, const ProgramDescription& program);
+// The buttons are found by their names `ok_knopf` and `abbruch_knopf`, as
+// soon as the dialog has made its controls.
+void adopt_dialog_look(ToolWindow* dialog, const ProgramDescription& program);
 
 } // namespace KX_REAL_NAMESPACE
 } // namespace kx

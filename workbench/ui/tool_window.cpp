@@ -69,6 +69,17 @@ void ToolWindow::build_contents() {
         builder();
 }
 
+void ToolWindow::after_contents_built(std::function<void()> step) {
+    if (!contents_builder_) {
+        step();
+        return;
+    }
+    contents_builder_ = [builder = std::move(contents_builder_), step = std::move(step)] {
+        builder();
+        step();
+    };
+}
+
 // Not at the polish: showing the plot window polishes its tool windows too.
 // The controls made here are polished and shown with the window.
 void ToolWindow::setVisible(bool visible) {

@@ -37,6 +37,9 @@ class ToolWindow : public QWidget {
     void build_contents_at_first_show(std::function<void()> builder);
     // Runs the waiting builder, if any; cheap once the controls exist.
     void build_contents();
+    // `step` works on the window's controls: it runs right after the
+    // builder, or at once where the controls exist.
+    void after_contents_built(std::function<void()> step);
     bool contents_built() const { return !contents_builder_; }
 
     void setVisible(bool visible) override;

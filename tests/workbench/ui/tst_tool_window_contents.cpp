@@ -58,6 +58,7 @@ class ToolWindowContentsTest : public QObject {
     void builder_runs_once_when_first_reached_data();
     void builder_runs_once_when_first_reached();
     void builder_set_on_a_shown_window_runs_at_once();
+    void steps_after_the_contents_find_the_controls();
     void program_windows_wait_for_their_first_show_data();
     void program_windows_wait_for_their_first_show();
     void first_show_looks_as_if_built_at_start_data();
@@ -111,6 +112,21 @@ void ToolWindowContentsTest::builder_set_on_a_shown_window_runs_at_once() {
     window.build_contents_at_first_show([&builds] { ++builds; });
     QCOMPARE(builds, 1);
     QVERIFY(window.contents_built());
+}
+
+// A step on the controls set before the first show runs after the builder
+// (then it finds the label); on a built window it runs at once.
+void ToolWindowContentsTest::steps_after_the_contents_find_the_controls() {
+    QWidget parent;
+    ProbeWindow window(&parent);
+    QStringList found;
+    window.after_contents_built([&] { found << (window.label() ? "label" : "none"); });
+    QVERIFY(found.isEmpty());
+    window.show();
+    QCOMPARE(found, QStringList{"label"});
+    window.after_contents_built([&] { found << "at once"; });
+    QCOMPARE(found, (QStringList{"label", "at once"}));
+    QCOMPARE(window.builds, 1);
 }
 
 void ToolWindowContentsTest::program_windows_wait_for_their_first_show_data() {
