@@ -1,6 +1,6 @@
 #include "apps/kxvertex/kxvertex_program.h"
 
-#include "workbench/parabola/parabola_program.h"
+#include "apps/parabola/parabola_program.h"
 #include "workbench/parabola/parabola_settings.h"
 #include "workbench/parabola/parabola_window.h"
 

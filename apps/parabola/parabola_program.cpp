@@ -1,4 +1,4 @@
-#include "workbench/parabola/parabola_program.h"
+#include "apps/parabola/parabola_program.h"
 
 #include "calc/ui/calculator_window.h"
 #include "workbench/parabola/parabola_settings.h"
