@@ -253,21 +253,22 @@ TextPictures& Canvas::text_pictures() const {
 void Canvas::flood_fill(int x, int y, QRgb colour) {
     if (brush.style == BrushStyle::Clear || !prepare())
         return;
-    const std::vector<Span> spans = connected_spans(image_, QPoint(x, y), colour);
-    if (spans.empty())
-        return;
+    // Each run is painted as soon as the search has read the rows around
+    // it, while they are still in the processor's caches.
     QRgb* bits = row_of(image_, 0);
     const qsizetype row_step = image_.bytesPerLine() / qsizetype(sizeof(QRgb));
     const BrushPattern pattern(brush.style);
-    int left = spans.front().left, right = spans.front().right;
-    for (const Span& span : spans) {
+    int left = INT_MAX, right = INT_MIN, top = INT_MAX, bottom = INT_MIN;
+    for_each_connected_span(std::as_const(image_), QPoint(x, y), colour, [&](const Span& span) {
         paint_pattern_row(bits + span.y * row_step, span.left, span.right, pattern.row(span.y),
                           brush.colour, PenMode::Copy);
         left = std::min(left, span.left);
         right = std::max(right, span.right);
-    }
-    // The spans come row by row.
-    note_change(QRect(QPoint(left, spans.front().y), QPoint(right, spans.back().y)));
+        top = std::min(top, span.y);
+        bottom = std::max(bottom, span.y);
+    });
+    if (left <= right)
+        note_change(QRect(QPoint(left, top), QPoint(right, bottom)));
 }
 
 void Canvas::copy_from(int x, int y, int w, int h, const Canvas& source, int sx, int sy) {

@@ -1,8 +1,10 @@
 #include "platform/flood_fill.h"
 
+#include "platform/pixel_search.h"
+
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
+#include <tuple>
 
 namespace kx {
 
@@ -10,60 +12,29 @@ namespace {
 
 constexpr QRgb rgb_bits = 0x00ffffffu;
 
-// Reads the rows of a Format_RGB32 bitmap through its own memory, eight
-// pixels at a time where runs are long.
+// Reads the rows of a Format_RGB32 bitmap through its own memory.
 class RowReader {
   public:
     RowReader(const QImage& image, QRgb colour)
         : bits_(reinterpret_cast<const QRgb*>(image.constBits())),
           row_step_(image.bytesPerLine() / qsizetype(sizeof(QRgb))), width_(image.width()),
-          colour_(colour & rgb_bits), pair_(colour_ | std::uint64_t(colour_) << 32) {}
+          colour_(colour) {}
 
     // Appends the runs of row y whose pixels have the colour, left to right.
     void find_runs(int y, std::vector<Span>& runs) const {
         const QRgb* pixels = bits_ + y * row_step_;
-        for (int x = first(pixels, 0, true); x < width_;) {
-            const int end = first(pixels, x + 1, false);
+        for (int x = first_pixel(pixels, 0, width_, colour_, true); x < width_;) {
+            const int end = first_pixel(pixels, x + 1, width_, colour_, false);
             runs.push_back({y, x, end - 1});
-            x = first(pixels, end + 1, true);
+            x = first_pixel(pixels, end + 1, width_, colour_, true);
         }
     }
 
   private:
-    bool matches(QRgb pixel) const { return (pixel & rgb_bits) == colour_; }
-
-    // The first x of from..width - 1 whose pixel does (or does not) match,
-    // width when none.
-    int first(const QRgb* pixels, int from, bool matching) const {
-        constexpr std::uint64_t pair_bits = rgb_bits | std::uint64_t(rgb_bits) << 32;
-        for (std::uint64_t eight[4]; from + 8 <= width_; from += 8) {
-            std::memcpy(eight, pixels + from, sizeof eight);
-            const std::uint64_t differ[4] = {
-                (eight[0] ^ pair_) & pair_bits, (eight[1] ^ pair_) & pair_bits,
-                (eight[2] ^ pair_) & pair_bits, (eight[3] ^ pair_) & pair_bits};
-            // Matching: stop at eight with one match (a pixel half that is
-            // zero); not matching: stop at eight with one mismatch.
-            const bool stop =
-                matching ? !(has_nonzero_halves(differ[0]) && has_nonzero_halves(differ[1]) &&
-                             has_nonzero_halves(differ[2]) && has_nonzero_halves(differ[3]))
-                         : (differ[0] | differ[1] | differ[2] | differ[3]) != 0;
-            if (stop)
-                break;
-        }
-        while (from < width_ && matches(pixels[from]) != matching)
-            ++from;
-        return std::min(from, width_);
-    }
-
-    static bool has_nonzero_halves(std::uint64_t two) {
-        return (two & 0xffffffffu) != 0 && (two >> 32) != 0;
-    }
-
     const QRgb* bits_;
     qsizetype row_step_;
     int width_;
     QRgb colour_;
-    std::uint64_t pair_;
 };
 
 // The runs of matching pixels of the rows, each row scanned whole when the
@@ -77,13 +48,8 @@ class RowRuns {
     int height() const { return static_cast<int>(rows_.size()); }
     std::size_t count() const { return runs_.size(); }
     const Span& run(std::size_t i) const { return runs_[i]; }
-    bool scanned(int y) const { return row(y).end >= 0; }
 
-    // Row y's runs are begin(y) .. end(y) - 1, left to right.
-    std::size_t begin(int y) {
-        scan(y);
-        return static_cast<std::size_t>(row(y).begin);
-    }
+    // Row y's runs end before end(y), left to right.
     std::size_t end(int y) {
         scan(y);
         return static_cast<std::size_t>(row(y).end);
@@ -107,10 +73,24 @@ class RowRuns {
     };
     const Row& row(int y) const { return rows_[static_cast<std::size_t>(y)]; }
 
+    bool scanned(int y) const { return row(y).end >= 0; }
+
+    // A search going up reads the rows above in blocks, each block top
+    // down: the processor reads ahead along rising addresses only, and
+    // falling rows would make each row start with a wait for memory.
     void scan(int y) {
-        Row& row = rows_[static_cast<std::size_t>(y)];
-        if (row.end >= 0)
+        if (scanned(y))
             return;
+        constexpr int block_rows = 16;
+        const bool going_up = y + 1 < height() && scanned(y + 1);
+        for (int above = going_up ? std::max(0, y - block_rows + 1) : y; above < y; ++above)
+            if (!scanned(above))
+                scan_row(above);
+        scan_row(y);
+    }
+
+    void scan_row(int y) {
+        Row& row = rows_[static_cast<std::size_t>(y)];
         row.begin = qsizetype(runs_.size());
         reader_.find_runs(y, runs_);
         row.end = qsizetype(runs_.size());
@@ -121,9 +101,10 @@ class RowRuns {
     std::vector<Row> rows_;
 };
 
-// The runs connected to the start run: a run touches the runs of the rows
-// above and below that share a column with it.
-std::vector<Span> connected_runs(RowRuns& rows, std::size_t start) {
+// Visits the runs connected to the start run, each once, when the search
+// takes it: a run touches the runs of the rows above and below that share a
+// column with it. Both neighbour rows are scanned before the run is visited.
+void visit_connected_runs(RowRuns& rows, std::size_t start, const SpanVisitor& visit) {
     std::vector<std::uint8_t> reached(rows.count(), 0);
     std::vector<std::size_t> pending{start};
     reached[start] = 1;
@@ -142,26 +123,31 @@ std::vector<Span> connected_runs(RowRuns& rows, std::size_t start) {
                     pending.push_back(i);
                 }
         }
+        visit(run);
     }
-    std::vector<Span> spans;
-    for (int y = 0; y < rows.height(); ++y)
-        if (rows.scanned(y))
-            for (std::size_t i = rows.begin(y); i < rows.end(y); ++i)
-                if (reached[i])
-                    spans.push_back(rows.run(i));
-    return spans;
 }
 
 } // namespace
 
-std::vector<Span> connected_spans(const QImage& image, QPoint start, QRgb colour) {
+void for_each_connected_span(const QImage& image, QPoint start, QRgb colour,
+                             const SpanVisitor& visit) {
     if (image.format() != QImage::Format_RGB32 || !image.rect().contains(start))
-        return {};
+        return;
     if (((image.pixel(start) ^ colour) & rgb_bits) != 0)
-        return {};
+        return;
     RowRuns rows(image, colour);
     const std::size_t start_run = rows.first_reaching(start.y(), start.x());
-    return connected_runs(rows, start_run);
+    visit_connected_runs(rows, start_run, visit);
+}
+
+std::vector<Span> connected_spans(const QImage& image, QPoint start, QRgb colour) {
+    std::vector<Span> spans;
+    for_each_connected_span(image, start, colour,
+                            [&spans](const Span& span) { spans.push_back(span); });
+    std::sort(spans.begin(), spans.end(), [](const Span& a, const Span& b) {
+        return std::tie(a.y, a.left) < std::tie(b.y, b.left);
+    });
+    return spans;
 }
 
 } // namespace kx

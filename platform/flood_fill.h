@@ -2,6 +2,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QRgb>
+#include <functional>
 #include <vector>
 
 namespace kx {
@@ -17,5 +18,14 @@ struct Span {
 // of `colour`, as runs of rows, row by row from the top and left to right in
 // each row; empty when `start` lies off the image or has another colour.
 std::vector<Span> connected_spans(const QImage& image, QPoint start, QRgb colour);
+
+// Calls `visit` once for each run of that area, in the order the search
+// takes them. Each row's runs are found from the whole row when the search
+// first reaches it, and a run is visited only after its own row and both
+// neighbour rows have been read: `visit` may repaint the run it is given
+// (the pixels of the image, not the image object itself).
+using SpanVisitor = std::function<void(const Span&)>;
+void for_each_connected_span(const QImage& image, QPoint start, QRgb colour,
+                             const SpanVisitor& visit);
 
 } // namespace kx

@@ -30,7 +30,78 @@ class TestFloodFill : public QObject {
     void nothing_happens();
     void area_is_the_component_a_search_finds_data();
     void area_is_the_component_a_search_finds();
+    void fill_paints_the_component_and_notes_its_box_data();
+    void fill_paints_the_component_and_notes_its_box();
 };
+
+namespace {
+
+// A random maze of white and `wall` pixels, white at `start`.
+QImage random_maze(QSize size, int wall_percent, unsigned seed, QPoint start, QRgb wall) {
+    QImage image(size, QImage::Format_RGB32);
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> percent(0, 99);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            image.setPixel(x, y, percent(random) < wall_percent ? wall : white);
+    image.setPixel(start, white);
+    return image;
+}
+
+// The 4-connected white component of `start`, found by a plain
+// breadth-first search, one flag per pixel row by row.
+std::vector<bool> white_component(const QImage& image, QPoint start) {
+    const auto index = [&](QPoint p) { return std::size_t(p.y()) * image.width() + p.x(); };
+    std::vector<bool> component(std::size_t(image.width()) * image.height(), false);
+    std::queue<QPoint> open;
+    open.push(start);
+    component[index(start)] = true;
+    while (!open.empty()) {
+        const QPoint p = open.front();
+        open.pop();
+        for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+            const QPoint next = p + step;
+            if (image.rect().contains(next) && !component[index(next)] &&
+                image.pixel(next) == white) {
+                component[index(next)] = true;
+                open.push(next);
+            }
+        }
+    }
+    return component;
+}
+
+// Mazes of many shapes and starts: along the edges and in the last row,
+// where the search goes up the whole way, and in narrow and flat images.
+void add_maze_rows() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("wall_percent");
+    QTest::addColumn<unsigned>("seed");
+    QTest::addColumn<QPoint>("start");
+    const auto centre = [](QSize size) { return QPoint(size.width() / 2, size.height() / 2); };
+    QTest::newRow("one pixel") << QSize(1, 1) << 0 << 1u << QPoint(0, 0);
+    QTest::newRow("one row") << QSize(40, 1) << 20 << 2u << QPoint(20, 0);
+    QTest::newRow("one column") << QSize(1, 40) << 20 << 3u << QPoint(0, 20);
+    QTest::newRow("small, few walls") << QSize(13, 11) << 15 << 4u << centre(QSize(13, 11));
+    QTest::newRow("small, many walls") << QSize(13, 11) << 40 << 5u << centre(QSize(13, 11));
+    QTest::newRow("rows of odd widths") << QSize(67, 29) << 30 << 6u << centre(QSize(67, 29));
+    QTest::newRow("wide, near percolation")
+        << QSize(300, 120) << 41 << 7u << centre(QSize(300, 120));
+    QTest::newRow("large, sparse") << QSize(700, 300) << 10 << 8u << centre(QSize(700, 300));
+    QTest::newRow("large, dense") << QSize(700, 300) << 38 << 9u << centre(QSize(700, 300));
+    QTest::newRow("start in the last row") << QSize(700, 300) << 10 << 10u << QPoint(350, 299);
+    QTest::newRow("start in the last row, dense")
+        << QSize(700, 300) << 36 << 11u << QPoint(123, 299);
+    QTest::newRow("start in the first row") << QSize(700, 300) << 25 << 12u << QPoint(5, 0);
+    QTest::newRow("start in the bottom right corner")
+        << QSize(333, 97) << 20 << 13u << QPoint(332, 96);
+    QTest::newRow("narrow and tall, from the bottom")
+        << QSize(3, 500) << 10 << 14u << QPoint(1, 499);
+    QTest::newRow("flat, from the right") << QSize(2000, 3) << 15 << 15u << QPoint(1999, 1);
+    QTest::newRow("fewer rows than a block of rows") << QSize(90, 5) << 30 << 16u << QPoint(45, 4);
+}
+
+} // namespace
 
 void TestFloodFill::stops_at_any_other_colour() {
     // '?' is nearly white (254, 255, 255): a wall all the same.
@@ -179,18 +250,7 @@ void TestFloodFill::nothing_happens() {
 }
 
 void TestFloodFill::area_is_the_component_a_search_finds_data() {
-    QTest::addColumn<QSize>("size");
-    QTest::addColumn<int>("wall_percent");
-    QTest::addColumn<unsigned>("seed");
-    QTest::newRow("one pixel") << QSize(1, 1) << 0 << 1u;
-    QTest::newRow("one row") << QSize(40, 1) << 20 << 2u;
-    QTest::newRow("one column") << QSize(1, 40) << 20 << 3u;
-    QTest::newRow("small, few walls") << QSize(13, 11) << 15 << 4u;
-    QTest::newRow("small, many walls") << QSize(13, 11) << 40 << 5u;
-    QTest::newRow("rows of odd widths") << QSize(67, 29) << 30 << 6u;
-    QTest::newRow("wide, near percolation") << QSize(300, 120) << 41 << 7u;
-    QTest::newRow("large, sparse") << QSize(700, 300) << 10 << 8u;
-    QTest::newRow("large, dense") << QSize(700, 300) << 38 << 9u;
+    add_maze_rows();
 }
 
 // The area is the 4-connected component a plain breadth-first search finds,
@@ -199,34 +259,11 @@ void TestFloodFill::area_is_the_component_a_search_finds() {
     QFETCH(QSize, size);
     QFETCH(int, wall_percent);
     QFETCH(unsigned, seed);
-    const QRgb wall = qRgb(0, 0, 0);
-    QImage image(size, QImage::Format_RGB32);
-    std::mt19937 random(seed);
-    std::uniform_int_distribution<int> percent(0, 99);
-    for (int y = 0; y < size.height(); ++y)
-        for (int x = 0; x < size.width(); ++x)
-            image.setPixel(x, y, percent(random) < wall_percent ? wall : white);
-    const QPoint start(size.width() / 2, size.height() / 2);
-    image.setPixel(start, white);
+    QFETCH(QPoint, start);
+    const QImage image = random_maze(size, wall_percent, seed, start, qRgb(0, 0, 0));
+    const std::vector<bool> component = white_component(image, start);
 
     const auto index = [&](QPoint p) { return std::size_t(p.y()) * size.width() + p.x(); };
-    std::vector<bool> component(std::size_t(size.width()) * size.height(), false);
-    std::queue<QPoint> open;
-    open.push(start);
-    component[index(start)] = true;
-    while (!open.empty()) {
-        const QPoint p = open.front();
-        open.pop();
-        for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
-            const QPoint next = p + step;
-            if (image.rect().contains(next) && !component[index(next)] &&
-                image.pixel(next) == white) {
-                component[index(next)] = true;
-                open.push(next);
-            }
-        }
-    }
-
     const std::vector<Span> spans = connected_spans(image, start, white);
     std::vector<bool> covered(component.size(), false);
     for (std::size_t i = 0; i < spans.size(); ++i) {
@@ -242,6 +279,38 @@ void TestFloodFill::area_is_the_component_a_search_finds() {
         }
     }
     QVERIFY(covered == component);
+}
+
+void TestFloodFill::fill_paints_the_component_and_notes_its_box_data() {
+    add_maze_rows();
+}
+
+// The canvas paints each run while the search is still going on: exactly
+// the component changes colour, and the changed rectangle is its box.
+void TestFloodFill::fill_paints_the_component_and_notes_its_box() {
+    QFETCH(QSize, size);
+    QFETCH(int, wall_percent);
+    QFETCH(unsigned, seed);
+    QFETCH(QPoint, start);
+    const QImage maze = random_maze(size, wall_percent, seed, start, black);
+    const std::vector<bool> component = white_component(maze, start);
+    Canvas canvas(size.width(), size.height());
+    canvas.image() = maze;
+    canvas.forget_changes();
+    canvas.brush.colour = red;
+    canvas.flood_fill(start.x(), start.y(), white);
+
+    QRect box;
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x) {
+            const bool inside = component[std::size_t(y) * size.width() + x];
+            if (inside)
+                box |= QRect(x, y, 1, 1);
+            const QRgb expected = inside ? red : maze.pixel(x, y);
+            if (canvas.pixel(x, y) != expected)
+                QFAIL(qPrintable(QString("pixel (%1, %2)").arg(x).arg(y)));
+        }
+    QCOMPARE(canvas.changed_rect(), box);
 }
 
 QTEST_APPLESS_MAIN(TestFloodFill)
