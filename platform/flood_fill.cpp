@@ -75,18 +75,18 @@ class RowRuns {
 
     bool scanned(int y) const { return row(y).end >= 0; }
 
-    // A search going up reads the rows above in blocks, each block top
-    // down: the processor reads ahead along rising addresses only, and
-    // falling rows would make each row start with a wait for memory.
+    // The scanned rows are always one band (the search reaches only rows
+    // next to scanned ones), so a row not yet scanned lies just above or
+    // just below it. A search going up reads the rows above in blocks, each
+    // block top down: the processor reads ahead along rising addresses only,
+    // and falling rows would make each row start with a wait for memory.
     void scan(int y) {
         if (scanned(y))
             return;
         constexpr int block_rows = 16;
         const bool going_up = y + 1 < height() && scanned(y + 1);
-        for (int above = going_up ? std::max(0, y - block_rows + 1) : y; above < y; ++above)
-            if (!scanned(above))
-                scan_row(above);
-        scan_row(y);
+        for (int row = going_up ? std::max(0, y - block_rows + 1) : y; row <= y; ++row)
+            scan_row(row);
     }
 
     void scan_row(int y) {

@@ -52,32 +52,48 @@ int first_in_words(const QRgb* pixels, int from, int width, QRgb rgb, bool match
 }
 
 #ifdef KX_PIXEL_SEARCH_AVX2
-// A bit for each byte of the eight pixels at `pixels` that have the RGB
-// value: four bits per pixel.
-__attribute__((target("avx2"))) unsigned matching_bytes(const QRgb* pixels, __m256i bits,
-                                                        __m256i wanted) {
+// Eight lanes, all ones for each of the eight pixels at `pixels` that has
+// the RGB value.
+__attribute__((target("avx2"))) __m256i matching_lanes(const QRgb* pixels, __m256i bits,
+                                                       __m256i wanted) {
     const __m256i eight = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(pixels));
-    return static_cast<unsigned>(
-        _mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(eight, bits), wanted)));
+    return _mm256_cmpeq_epi32(_mm256_and_si256(eight, bits), wanted);
 }
 
-// Eight pixels per register, thirty-two per step over long runs.
+// Whether any of the 64 pixels at `pixels` has (`matching`) or has not the
+// RGB value: eight registers, one test.
+__attribute__((target("avx2"))) bool any_stops_in_64(const QRgb* pixels, __m256i bits,
+                                                     __m256i wanted, bool matching) {
+    __m256i lanes[8];
+    for (int i = 0; i < 8; ++i)
+        lanes[i] = matching_lanes(pixels + 8 * i, bits, wanted);
+    if (matching) {
+        const __m256i any = _mm256_or_si256(_mm256_or_si256(_mm256_or_si256(lanes[0], lanes[1]),
+                                                            _mm256_or_si256(lanes[2], lanes[3])),
+                                            _mm256_or_si256(_mm256_or_si256(lanes[4], lanes[5]),
+                                                            _mm256_or_si256(lanes[6], lanes[7])));
+        return !_mm256_testz_si256(any, any);
+    }
+    const __m256i all = _mm256_and_si256(_mm256_and_si256(_mm256_and_si256(lanes[0], lanes[1]),
+                                                          _mm256_and_si256(lanes[2], lanes[3])),
+                                         _mm256_and_si256(_mm256_and_si256(lanes[4], lanes[5]),
+                                                          _mm256_and_si256(lanes[6], lanes[7])));
+    return !_mm256_testc_si256(all, _mm256_set1_epi32(-1));
+}
+
+// Sixty-four pixels per step over long runs, then eight per register.
 __attribute__((target("avx2"))) int first_in_avx2(const QRgb* pixels, int from, int width, QRgb rgb,
                                                   bool matching) {
     const __m256i bits = _mm256_set1_epi32(static_cast<int>(rgb_bits));
     const __m256i wanted = _mm256_set1_epi32(static_cast<int>(rgb & rgb_bits));
-    // The bytes that stop the search are set in `stopping`.
+    while (from + 64 <= width && !any_stops_in_64(pixels + from, bits, wanted, matching))
+        from += 64;
+    // A bit for each byte that stops the search, four per pixel.
     const unsigned flip = matching ? 0u : ~0u;
-    for (; from + 32 <= width; from += 32) {
-        const unsigned stopping = (matching_bytes(pixels + from, bits, wanted) ^ flip) |
-                                  (matching_bytes(pixels + from + 8, bits, wanted) ^ flip) |
-                                  (matching_bytes(pixels + from + 16, bits, wanted) ^ flip) |
-                                  (matching_bytes(pixels + from + 24, bits, wanted) ^ flip);
-        if (stopping != 0)
-            break;
-    }
     for (; from + 8 <= width; from += 8) {
-        const unsigned stopping = matching_bytes(pixels + from, bits, wanted) ^ flip;
+        const unsigned stopping = static_cast<unsigned>(_mm256_movemask_epi8(
+                                      matching_lanes(pixels + from, bits, wanted))) ^
+                                  flip;
         if (stopping != 0)
             return from + __builtin_ctz(stopping) / 4;
     }
