@@ -1,9 +1,10 @@
 // The flood fill of the whole white surface of a 1920 x 1080 screen
 // (1896 x 947 pixels) with each brush, beside QPainter::fillRect of the
 // same 8 x 8 pattern brush on an image of the same size as the bare
-// reference (goal: the flood fill at most 2 x). Qt fills large solid
-// rectangles on several threads and never reads them; fill_one_thread
-// writes the solid colour over the image on one thread, for comparison.
+// reference (goal: the flood fill at most 2 x). Qt never reads the
+// rectangle; Qt 6.4 on x86-64 writes a solid one on the calling thread with
+// AVX2 stores, and a pattern brush on the threads of its pool.
+// fill_one_thread writes the solid colour with std::fill, for comparison.
 // The surface is made white again outside the timing.
 
 #include "bench_ratios.h"
