@@ -251,7 +251,10 @@ TextPictures& Canvas::text_pictures() const {
 }
 
 void Canvas::flood_fill(int x, int y, QRgb colour) {
-    if (brush.style == BrushStyle::Clear || !prepare())
+    // Checked first, so that a fill that paints nothing does not copy a
+    // bitmap shared with others.
+    if (brush.style == BrushStyle::Clear || !prepare() ||
+        !area_is_there(image_, QPoint(x, y), colour))
         return;
     // Each run is painted as soon as the search has read the rows around
     // it, while they are still in the processor's caches.

@@ -129,11 +129,14 @@ void visit_connected_runs(RowRuns& rows, std::size_t start, const SpanVisitor& v
 
 } // namespace
 
+bool area_is_there(const QImage& image, QPoint start, QRgb colour) {
+    return image.format() == QImage::Format_RGB32 && image.rect().contains(start) &&
+           ((image.pixel(start) ^ colour) & rgb_bits) == 0;
+}
+
 void for_each_connected_span(const QImage& image, QPoint start, QRgb colour,
                              const SpanVisitor& visit) {
-    if (image.format() != QImage::Format_RGB32 || !image.rect().contains(start))
-        return;
-    if (((image.pixel(start) ^ colour) & rgb_bits) != 0)
+    if (!area_is_there(image, start, colour))
         return;
     RowRuns rows(image, colour);
     const std::size_t start_run = rows.first_reaching(start.y(), start.x());

@@ -19,6 +19,10 @@ struct Span {
 // each row; empty when `start` lies off the image or has another colour.
 std::vector<Span> connected_spans(const QImage& image, QPoint start, QRgb colour);
 
+// Whether that area has any pixel: `start` lies on the image and has the
+// colour.
+bool area_is_there(const QImage& image, QPoint start, QRgb colour);
+
 // Calls `visit` once for each run of that area, in the order the search
 // takes them. Each row's runs are found from the whole row when the search
 // first reaches it, and a run is visited only after its own row and both

@@ -11,6 +11,7 @@
 #include <climits>
 #include <queue>
 #include <random>
+#include <utility>
 #include <vector>
 
 using namespace kx;
@@ -28,6 +29,7 @@ class TestFloodFill : public QObject {
     void fills_a_long_winding_area();
     void nothing_happens_data();
     void nothing_happens();
+    void fill_of_nothing_keeps_a_shared_bitmap_shared();
     void area_is_the_component_a_search_finds_data();
     void area_is_the_component_a_search_finds();
     void fill_paints_the_component_and_notes_its_box_data();
@@ -247,6 +249,21 @@ void TestFloodFill::nothing_happens() {
     const QImage before = canvas.image().copy();
     canvas.flood_fill(start.x(), start.y(), colour);
     QVERIFY(canvas.image() == before);
+}
+
+void TestFloodFill::fill_of_nothing_keeps_a_shared_bitmap_shared() {
+    // Filling writes into the bitmap and so copies it when it is shared;
+    // a start on another colour writes nothing and must not copy it.
+    Canvas canvas(40, 30);
+    canvas.set_pixel(3, 2, black);
+    const QImage shared = std::as_const(canvas).image();
+    canvas.brush.colour = red;
+    canvas.flood_fill(3, 2, white);
+    QCOMPARE(std::as_const(canvas).image().constBits(), shared.constBits());
+    canvas.flood_fill(10, 10, white);
+    QVERIFY(std::as_const(canvas).image().constBits() != shared.constBits());
+    QCOMPARE(shared.pixel(10, 10), white);
+    QCOMPARE(canvas.pixel(10, 10), red);
 }
 
 void TestFloodFill::area_is_the_component_a_search_finds_data() {
