@@ -33,7 +33,7 @@ function(kx_desktop_program target)
 
   target_compile_definitions(${target} PRIVATE KX_DESKTOP_ID="${id}")
   qt_add_resources(${target} ${target}_desktop_icon PREFIX /desktop BASE ${CMAKE_CURRENT_SOURCE_DIR}
-                   FILES ${icon})
+                   FILES ${icon} OPTIONS --no-compress)
 
   string(JOIN ";" KX_KEYWORDS ${ARG_KEYWORDS})
   set(KX_ID ${id})

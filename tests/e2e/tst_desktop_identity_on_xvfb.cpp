@@ -176,8 +176,11 @@ void DesktopIdentityTest::windows_have_the_entrys_icon() {
     QFETCH(int, size);
     const QImage expected = drawn_svg(icon_file_, size);
     for (const QString& window : std::as_const(windows_)) {
-        const QMap<int, QImage> icons = window_icons(window);
-        QVERIFY2(icons.contains(size), qPrintable(window));
+        // The icon follows the plot window's first picture.
+        QMap<int, QImage> icons;
+        QVERIFY2(
+            QTest::qWaitFor([&] { return (icons = window_icons(window)).contains(size); }, 20000),
+            qPrintable(window));
         QCOMPARE(icons[size].size(), QSize(size, size));
         // Both are drawn by the same SVG renderer; a pixmap's round trip may
         // change a channel by a little.

@@ -26,6 +26,9 @@ QIcon svg_icon(const QString& path) {
 
 void apply_desktop_identity(const QString& desktop_id) {
     QGuiApplication::setDesktopFileName(desktop_id);
+}
+
+void apply_window_icon(const QString& desktop_id) {
     QGuiApplication::setWindowIcon(svg_icon(":/desktop/" + desktop_id + ".svg"));
 }
 

@@ -12,7 +12,10 @@ namespace kx {
 QIcon svg_icon(const QString& path);
 
 // Names the desktop entry desktop_id (".desktop" left off) for the window
-// system and gives every window the icon ":/desktop/<desktop_id>.svg".
+// system.
 void apply_desktop_identity(const QString& desktop_id);
+
+// Gives every window, shown or not, the icon ":/desktop/<desktop_id>.svg".
+void apply_window_icon(const QString& desktop_id);
 
 } // namespace kx

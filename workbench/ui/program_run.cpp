@@ -7,12 +7,14 @@
 #include "workbench/settings_at_start.h"
 #include "workbench/settings_paths.h"
 #include "workbench/ui/desktop_identity.h"
+#include "workbench/ui/paint_box.h"
 #include "workbench/ui/tool_window.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QScreen>
+#include <QTimer>
 #include <cstdio>
 
 namespace kx {
@@ -92,6 +94,15 @@ int run_program(const ProgramDescription& program, const QString& desktop_id, in
         &running.plot_window(), &PlotWindow::program_ended, &app, [] { QCoreApplication::exit(0); },
         Qt::QueuedConnection);
     on_termination_request([&running] { running.plot_window().quit_without_asking(); });
+    // The icon goes to every window once the plot window has its first
+    // picture: each window shown with it converts and sends all its sizes,
+    // which would hold up the window's map.
+    QObject::connect(
+        running.plot_window().paint_box1(), &PaintBox::paint_requested, &app,
+        [desktop_id] {
+            QTimer::singleShot(0, qApp, [desktop_id] { apply_window_icon(desktop_id); });
+        },
+        Qt::SingleShotConnection);
     running.plot_window().show();
     return app.exec();
 }
