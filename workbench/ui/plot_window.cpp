@@ -182,6 +182,7 @@ ToolWindow* PlotWindow::tool_window(WindowId id) const {
     ToolWindow* window = find_tool_window(id);
     if (!window)
         missing_role(id);
+    window->build_contents();
     return window;
 }
 

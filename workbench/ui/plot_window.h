@@ -40,7 +40,8 @@ class PlotWindow : public QWidget, public PlotHost {
     // or, when they come after the plot window has shown, this does.
     void set_tool_windows(std::vector<ToolWindow*> windows);
     const std::vector<ToolWindow*>& tool_windows() const { return tool_windows_; }
-    // The window of a role; one the program lacks throws (see missing_role).
+    // The window of a role, its controls made; one the program lacks throws
+    // (see missing_role).
     ToolWindow* tool_window(WindowId id) const;
     // The window of a role the program may lack, else nullptr.
     ToolWindow* find_tool_window(WindowId id) const;
