@@ -396,7 +396,7 @@ void StartupTest::experiment_shown_after_the_plot_window_passes_its_first_activa
     QCOMPARE(x0->text(), QString("-2.5"));
     QVERIFY(QApplication::activeWindow() != experiment);
 
-    kxexp_state(program.state()).x0_text = "7";
+    kxexp_state(program.state()).x0_text = "7.5";
     QApplication::setActiveWindow(nullptr);
     QApplication::setActiveWindow(&program.plot_window());
     QVERIFY(QTest::qWaitFor([&] { return program.plot_window().isActiveWindow(); }));
