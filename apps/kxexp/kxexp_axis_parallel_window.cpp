@@ -44,10 +44,17 @@ AxisParallelWindow::AxisParallelWindow(const WindowContext& context)
     setFont(control_font({}));
     describe_control(this, context.definition.caption.trimmed(), "Achsenparallelen zeichnen");
     set_help_context(this, window_help_context);
-    create_controls();
-    for (QWidget* control : findChildren<QWidget*>())
-        control->installEventFilter(this);
+    build_contents_at_first_show([this] {
+        create_controls();
+        for (QWidget* control : findChildren<QWidget*>())
+            control->installEventFilter(this);
+    });
     own_state_.parallel_field = this;
+}
+
+QLineEdit* AxisParallelWindow::s_x0() {
+    build_contents();
+    return s_x0_;
 }
 
 void AxisParallelWindow::create_controls() {
@@ -124,6 +131,7 @@ void AxisParallelWindow::showEvent(QShowEvent* event) {
 }
 
 void AxisParallelWindow::FormShow() {
+    build_contents();
     for (SpeedButton* button : {parallelen_knopf_, abbruch_knopf_, ok_knopf_})
         button->set_flat(false);
     state_.parallel_shown = false;
@@ -131,6 +139,7 @@ void AxisParallelWindow::FormShow() {
 }
 
 void AxisParallelWindow::aktiv() {
+    build_contents();
     host_.set_button_down(ToolRole::AxisParallels, true);
     parallelen_knopf_->setEnabled(state_.parallel_shown);
     s_x0_->setText(from_cp1252(own_state_.parallel_text));
@@ -167,6 +176,7 @@ void AxisParallelWindow::zurueck() {
 
 // The window stays open: a temporary parallel goes and the tool starts anew.
 void AxisParallelWindow::zeichnen() {
+    build_contents();
     schliessen();
     aktiv();
     FormShow();
@@ -182,6 +192,7 @@ void AxisParallelWindow::zeichnen() {
 // stops the tool until OK. The experiment's live marker was drawn for the
 // old axis too and goes with it.
 void AxisParallelWindow::s_achseClick() {
+    build_contents();
     const bool x0_chosen = y_parallel_->isChecked();
     if (x0_chosen != own_state_.x0_mode) {
         schliessen();
@@ -204,6 +215,7 @@ void AxisParallelWindow::show_axis() {
 // Every keystroke moves the temporary line; a text that is no number (an
 // empty field, a lone minus sign) becomes 2.0.
 void AxisParallelWindow::x0_aktion() {
+    build_contents();
     if (own_state_.parallel_idle)
         return;
     own_state_.experiment.running = true;
@@ -223,19 +235,24 @@ void AxisParallelWindow::parallele_setzen() {
 }
 
 void AxisParallelWindow::pruefe() {
+    build_contents();
     check_field_text(*s_x0_, tform10_s_x0);
 }
 
 void AxisParallelWindow::store_parallel_inputs() {
+    build_contents();
     own_state_.x0_mode = y_parallel_->isChecked();
     own_state_.parallel_text = to_cp1252(s_x0_->text()).substr(0, saved_length);
 }
 
+// The field a drag reads may not have been made yet.
 Text AxisParallelWindow::value_text() const {
+    const_cast<AxisParallelWindow*>(this)->build_contents();
     return to_cp1252(s_x0_->text());
 }
 
 void AxisParallelWindow::set_value_text(const Text& text) {
+    build_contents();
     s_x0_->setText(from_cp1252(text));
     own_state_.parallel_text = text.substr(0, saved_length);
 }

@@ -36,7 +36,7 @@ class AxisParallelWindow : public ToolWindow, public DragTarget {
     void pruefe();
     void store_parallel_inputs();
 
-    QLineEdit* s_x0() const { return s_x0_; }
+    QLineEdit* s_x0();
 
     // DragTarget: the field s_x0, which the axis-parallel mode drags.
     Text value_text() const override;

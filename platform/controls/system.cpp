@@ -5,11 +5,21 @@
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
+#ifdef KX_HAVE_XCB
+#include <xcb/xcb.h>
+#endif
 
 namespace kx {
 
 void beep() {
     QApplication::beep();
+}
+
+void flush_window_system() {
+#ifdef KX_HAVE_XCB
+    if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>())
+        xcb_flush(x11->connection());
+#endif
 }
 
 // A nested event loop sleeps until a message or the timer comes; the timer

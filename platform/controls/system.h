@@ -9,6 +9,10 @@ namespace kx {
 // The system's default sound.
 void beep();
 
+// Hands the requests waiting for the window system (a window to show, say)
+// to it now rather than at the event loop's next turn.
+void flush_window_system();
+
 // Waits n milliseconds while window messages keep being processed.
 void pause_ms(int n);
 

@@ -222,7 +222,8 @@ ParabolaOnXvfbTest::Started ParabolaOnXvfbTest::started(const Program& p,
 
 // Centred plot window, the experiment window at (W - 378) div 2 + L and
 // (H - 139) div 2 + T + 215 of its frame; the axes of the standard view on a
-// 1000 x 615 surface and no curve; the 28 lines at the end.
+// 1000 x 615 surface and no curve; the plot window active; the 28 lines at
+// the end.
 void ParabolaOnXvfbTest::start_up_and_default_picture() {
     QFETCH(QByteArray, program);
     const Program p = program_named(program);
@@ -239,6 +240,9 @@ void ParabolaOnXvfbTest::start_up_and_default_picture() {
     for (int y = s.screen.box.top(); y <= s.screen.box.bottom(); ++y)
         for (int x = s.screen.box.left(); x <= s.screen.box.right(); ++x)
             QVERIFY(s.before.pixel(x, y) != olive);
+    // The experiment window has been the active window (the texts below), and
+    // the plot window is the active one after it.
+    QVERIFY(wait_until([&] { return window_active(p.plot_caption); }));
 
     QVERIFY(installed.stop());
     QFile settings(installed.settings_file());

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QWindow>
 #include <QtTest>
+#include <functional>
 #include <memory>
 
 struct ProgramFixture {
@@ -23,8 +24,11 @@ struct ProgramFixture {
         QDir().mkpath(context.program_dir);
     }
 
-    kx::RunningProgram& start() {
-        program = std::make_unique<kx::RunningProgram>(kx::kxexp_program(), context);
+    // plot_window_made: as RunningProgram's (the program shows its plot
+    // window there).
+    kx::RunningProgram& start(const std::function<void(kx::PlotWindow&)>& plot_window_made = {}) {
+        program =
+            std::make_unique<kx::RunningProgram>(kx::kxexp_program(), context, plot_window_made);
         return *program;
     }
 

@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QKeyEvent>
+#include <utility>
 
 namespace kx {
 
@@ -35,9 +36,28 @@ void ApplyWindow::create_buttons(int left, int top, const QString& apply_hint,
     connect(ok_knopf_, &QAbstractButton::clicked, this, &ApplyWindow::apply_and_close);
 }
 
-void ApplyWindow::take_enter_and_escape() {
-    for (QWidget* control : findChildren<QWidget*>())
-        control->installEventFilter(this);
+QAbstractButton* ApplyWindow::abbruch_knopf() {
+    build_contents();
+    return abbruch_knopf_;
+}
+
+QAbstractButton* ApplyWindow::ueber_knopf() {
+    build_contents();
+    return ueber_knopf_;
+}
+
+QAbstractButton* ApplyWindow::ok_knopf() {
+    build_contents();
+    return ok_knopf_;
+}
+
+void ApplyWindow::build_at_first_show(std::function<void()> create_controls) {
+    build_contents_at_first_show([this, create_controls = std::move(create_controls)] {
+        create_controls();
+        for (QWidget* control : findChildren<QWidget*>())
+            control->installEventFilter(this);
+        show_state();
+    });
 }
 
 void ApplyWindow::apply_and_close() {

@@ -17,9 +17,9 @@ class ApplyWindow : public ToolWindow {
     ApplyWindow(const WindowOutline& definition, QWidget* plot_window,
                 DialogButtonKind button_kind = DialogButtonKind::Speed);
 
-    QAbstractButton* abbruch_knopf() const { return abbruch_knopf_; }
-    QAbstractButton* ueber_knopf() const { return ueber_knopf_; }
-    QAbstractButton* ok_knopf() const { return ok_knopf_; }
+    QAbstractButton* abbruch_knopf();
+    QAbstractButton* ueber_knopf();
+    QAbstractButton* ok_knopf();
 
   protected:
     static constexpr int button_height = 25;
@@ -30,8 +30,10 @@ class ApplyWindow : public ToolWindow {
     // The three buttons in a row from `left` at `top`, 4 pixels apart; hints
     // of the apply and the O&K button.
     void create_buttons(int left, int top, const QString& apply_hint, const QString& ok_hint);
-    // Routes Enter and Esc of every control made so far to the buttons' steps.
-    void take_enter_and_escape();
+    // `create_controls` makes the window's controls at its first show; Enter
+    // and Esc of each of them go to the buttons' steps, and the controls show
+    // the state from then on.
+    void build_at_first_show(std::function<void()> create_controls);
 
     virtual void apply() = 0;
     // O&K: apply, then close.

@@ -71,9 +71,42 @@ ColourDialog::ColourDialog(const WindowOutline& definition, WorkbenchState& stat
     setToolTip(QString::fromUtf8("Farben für Graphen und Linien festlegen"));
     setAccessibleDescription(toolTip());
     set_help_context({this}, 90);
-    create_controls();
-    take_enter_and_escape();
-    show_state();
+    build_at_first_show([this] { create_controls(); });
+}
+
+ColourGrid* ColourDialog::k_farbe() {
+    build_contents();
+    return k_farbe_;
+}
+
+ColourGrid* ColourDialog::l_farbe() {
+    build_contents();
+    return l_farbe_;
+}
+
+QRadioButton* ColourDialog::ein_knopf() {
+    build_contents();
+    return ein_knopf_;
+}
+
+QRadioButton* ColourDialog::aus_knopf() {
+    build_contents();
+    return aus_knopf_;
+}
+
+QSpinBox* ColourDialog::ks_breite() {
+    build_contents();
+    return ks_breite_;
+}
+
+QSpinBox* ColourDialog::ls_breite() {
+    build_contents();
+    return ls_breite_;
+}
+
+QComboBox* ColourDialog::ll_art() {
+    build_contents();
+    return ll_art_;
 }
 
 void ColourDialog::create_controls() {
@@ -151,6 +184,7 @@ void ColourDialog::schliessen() {
 }
 
 void ColourDialog::take_over_colours() {
+    build_contents();
     state_.graph_colour_index = k_farbe_->colour_index();
     state_.line_colour_index = l_farbe_->colour_index();
     reset_curve_colour(state_);

@@ -30,13 +30,13 @@ class ColourDialog : public ApplyWindow {
     void uebernehmen() { take_over_colours(); }
     void abbruch() { close(); }
 
-    ColourGrid* k_farbe() const { return k_farbe_; }
-    ColourGrid* l_farbe() const { return l_farbe_; }
-    QRadioButton* ein_knopf() const { return ein_knopf_; }
-    QRadioButton* aus_knopf() const { return aus_knopf_; }
-    QSpinBox* ks_breite() const { return ks_breite_; }
-    QSpinBox* ls_breite() const { return ls_breite_; }
-    QComboBox* ll_art() const { return ll_art_; }
+    ColourGrid* k_farbe();
+    ColourGrid* l_farbe();
+    QRadioButton* ein_knopf();
+    QRadioButton* aus_knopf();
+    QSpinBox* ks_breite();
+    QSpinBox* ls_breite();
+    QComboBox* ll_art();
 
   protected:
     void apply() override { take_over_colours(); }

@@ -31,9 +31,17 @@ HatchDialog::HatchDialog(const WindowOutline& definition, WorkbenchState& state,
     : ApplyWindow(definition, plot_window, button_kind), state_(state) {
     setToolTip(QString::fromUtf8("Farbe und Art der Schraffur wählen"));
     setAccessibleDescription(toolTip());
-    create_controls();
-    take_enter_and_escape();
-    show_state();
+    build_at_first_show([this] { create_controls(); });
+}
+
+ColourGrid* HatchDialog::farbe() {
+    build_contents();
+    return farbe_;
+}
+
+QListWidget* HatchDialog::liste() {
+    build_contents();
+    return liste_;
 }
 
 void HatchDialog::create_controls() {
@@ -72,11 +80,13 @@ void HatchDialog::show_state() {
 }
 
 void HatchDialog::listeClick() {
+    build_contents();
     if (liste_->currentRow() >= 0)
         state_.hatch_style = liste_->currentRow() + 1;
 }
 
 void HatchDialog::take_over_hatch() {
+    build_contents();
     state_.hatch_colour_index = farbe_->colour_index();
     listeClick();
 }

@@ -26,8 +26,8 @@ class HatchDialog : public ApplyWindow {
     void uebernahme() { take_over_hatch(); }
     void abbruch() { close(); }
 
-    ColourGrid* farbe() const { return farbe_; }
-    QListWidget* liste() const { return liste_; }
+    ColourGrid* farbe();
+    QListWidget* liste();
 
   protected:
     void apply() override { take_over_hatch(); }

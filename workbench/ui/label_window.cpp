@@ -60,7 +60,32 @@ LabelWindow::LabelWindow(const WindowOutline& definition, WorkbenchState& state,
     setFont(control_font({}));
     describe_control(this, definition.caption.trimmed(),
                      QString::fromUtf8("bis zu 400 Zeichen Text zur Beschriftung editieren"));
-    create_controls();
+    build_contents_at_first_show([this] { create_controls(); });
+}
+
+QPlainTextEdit* LabelWindow::memo1() {
+    build_contents();
+    return memo1_;
+}
+
+QToolButton* LabelWindow::loesch_knopf() {
+    build_contents();
+    return loesch_knopf_;
+}
+
+QPushButton* LabelWindow::font_knopf() {
+    build_contents();
+    return font_knopf_;
+}
+
+QPushButton* LabelWindow::abbruch_knopf() {
+    build_contents();
+    return abbruch_knopf_;
+}
+
+QPushButton* LabelWindow::ok_knopf() {
+    build_contents();
+    return ok_knopf_;
 }
 
 void LabelWindow::create_controls() {
@@ -134,6 +159,7 @@ void LabelWindow::show_active() {
 // scroll offsets of now: the pixel's corner would come back from
 // draw_label_text's truncation one pixel short about every other time.
 void LabelWindow::uebernehmen() {
+    build_contents();
     const PlotSurface& plot = state_.plot;
     const Real x = to_world_x(plot, state_.label_anchor.x()) + Real(0.5) / plot.ppu_x;
     const Real y = to_world_y(plot, state_.label_anchor.y()) - Real(0.5) / plot.ppu_y;
@@ -151,6 +177,7 @@ void LabelWindow::schriftart() {
 }
 
 void LabelWindow::loesch_knopfClick() {
+    build_contents();
     memo1_->clear();
 }
 

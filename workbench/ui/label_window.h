@@ -32,11 +32,11 @@ class LabelWindow : public ToolWindow {
     void show_active() override;
 
     const Font& label_font() const { return label_font_; }
-    QPlainTextEdit* memo1() const { return memo1_; }
-    QToolButton* loesch_knopf() const { return loesch_knopf_; }
-    QPushButton* font_knopf() const { return font_knopf_; }
-    QPushButton* abbruch_knopf() const { return abbruch_knopf_; }
-    QPushButton* ok_knopf() const { return ok_knopf_; }
+    QPlainTextEdit* memo1();
+    QToolButton* loesch_knopf();
+    QPushButton* font_knopf();
+    QPushButton* abbruch_knopf();
+    QPushButton* ok_knopf();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -149,6 +149,26 @@ SpeedButton* PlotWindow::button(ToolRole role) const {
 
 void PlotWindow::set_tool_windows(std::vector<ToolWindow*> windows) {
     tool_windows_ = std::move(windows);
+    if (isVisible())
+        show_windows_after_plot_window();
+}
+
+// Shown together, the experiment window is mapped first: the window manager
+// makes it the active window and then the plot window. Shown after the plot
+// window, it stays in the background, and its activation passes through it
+// when the plot window becomes the active one, so that both run the steps
+// they would have run.
+void PlotWindow::show_windows_after_plot_window() {
+    fenster_positionen();
+    ExperimentWindow* experiment = experiment_window();
+    if (!experiment)
+        return;
+    experiment->setAttribute(Qt::WA_ShowWithoutActivating);
+    experiment->show();
+    experiment->setAttribute(Qt::WA_ShowWithoutActivating, false);
+    activation_to_pass_ = experiment;
+    if (isActiveWindow())
+        std::exchange(activation_to_pass_, nullptr)->pass_activation();
 }
 
 ToolWindow* PlotWindow::find_tool_window(WindowId id) const {
@@ -162,6 +182,7 @@ ToolWindow* PlotWindow::tool_window(WindowId id) const {
     ToolWindow* window = find_tool_window(id);
     if (!window)
         missing_role(id);
+    window->build_contents();
     return window;
 }
 
@@ -404,8 +425,11 @@ void PlotWindow::bildwerte() {
 
 void PlotWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        bildwerte();
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow())
+        return;
+    if (activation_to_pass_)
+        std::exchange(activation_to_pass_, nullptr)->pass_activation();
+    bildwerte();
 }
 
 void PlotWindow::resizeEvent(QResizeEvent* event) {

@@ -36,10 +36,12 @@ class PlotWindow : public QWidget, public PlotHost {
     PlotWindow(WorkbenchState& state, const ProgramDescription& program,
                const StartContext& context, const QString& settings_write_path);
 
-    // The other windows, in creation order; FormShow places and shows them.
+    // The other windows, in creation order; FormShow places and shows them,
+    // or, when they come after the plot window has shown, this does.
     void set_tool_windows(std::vector<ToolWindow*> windows);
     const std::vector<ToolWindow*>& tool_windows() const { return tool_windows_; }
-    // The window of a role; one the program lacks throws (see missing_role).
+    // The window of a role, its controls made; one the program lacks throws
+    // (see missing_role).
     ToolWindow* tool_window(WindowId id) const;
     // The window of a role the program may lack, else nullptr.
     ToolWindow* find_tool_window(WindowId id) const;
@@ -158,6 +160,7 @@ class PlotWindow : public QWidget, public PlotHost {
     void set_scroll_maxima();
     void paint_surface(QPainter& painter, const QRect& area);
     void FormShow();
+    void show_windows_after_plot_window();
     void bildwerte();
     void FormClose();
     void fit_frame_to_outer_size();
@@ -202,6 +205,9 @@ class PlotWindow : public QWidget, public PlotHost {
     QRect last_shown_; // the part of the surface the plot box showed last
     ScreenOverlay overlay_;
     bool frame_fitted_ = false;
+    // The experiment window, shown after the plot window, until the plot
+    // window is first active.
+    ToolWindow* activation_to_pass_ = nullptr;
     bool quit_confirmed_ = false;
     bool background_pressed_ = false;
     bool end_button_pressing_ = false; // Esc shows the end button pressed

@@ -31,6 +31,15 @@ PointShapeWindow::PointShapeWindow(const WindowOutline& definition, WorkbenchSta
     setFont(control_font({}));
     describe_control(this, definition.caption.trimmed(), "Form einer Punktmarkierung festlegen");
     setProperty("help_context", 790);
+    build_contents_at_first_show([this, button_kind] { create_controls(button_kind); });
+}
+
+QListWidget* PointShapeWindow::list_box1() {
+    build_contents();
+    return list_box1_;
+}
+
+void PointShapeWindow::create_controls(DialogButtonKind button_kind) {
     list_box1_ = new QListWidget(this);
     list_box1_->setObjectName("ListBox1");
     list_box1_->setGeometry(6, 6, 124, 97);
@@ -62,11 +71,13 @@ PointShapeWindow::PointShapeWindow(const WindowOutline& definition, WorkbenchSta
 // A shape outside the list is none the list could show: it becomes the
 // nearest one.
 void PointShapeWindow::aktiv() {
+    build_contents();
     state_.point_shape = std::clamp(state_.point_shape, 1, point_shape_count);
     list_box1_->setCurrentRow(state_.point_shape - 1);
 }
 
 void PointShapeWindow::ueber_nehmen() {
+    build_contents();
     if (list_box1_->currentRow() >= 0)
         state_.point_shape = list_box1_->currentRow() + 1;
 }

@@ -28,7 +28,7 @@ class PointShapeWindow : public ToolWindow {
     void ListBox1Click();
     void abbruch() { close(); }
 
-    QListWidget* list_box1() const { return list_box1_; }
+    QListWidget* list_box1();
 
   protected:
     void window_activated() override { aktiv(); }
@@ -36,6 +36,7 @@ class PointShapeWindow : public ToolWindow {
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
+    void create_controls(DialogButtonKind button_kind);
     bool key_down(int key);
 
     WorkbenchState& state_;

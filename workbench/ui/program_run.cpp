@@ -28,7 +28,8 @@ bool library_matches(RealPrecision precision) {
 
 } // namespace
 
-RunningProgram::RunningProgram(const ProgramDescription& program, const StartContext& context) {
+RunningProgram::RunningProgram(const ProgramDescription& program, const StartContext& context,
+                               const std::function<void(PlotWindow&)>& plot_window_made) {
     init_workbench_state(program, state_);
     detect_windows_version(state_);
     const SettingsAtStart settings = read_settings_at_start(program, context, state_);
@@ -36,6 +37,8 @@ RunningProgram::RunningProgram(const ProgramDescription& program, const StartCon
         beep();
     plot_window_ =
         std::make_unique<PlotWindow>(state_, program, context, settings.paths.write_path);
+    if (plot_window_made)
+        plot_window_made(*plot_window_);
     std::vector<ToolWindow*> windows;
     for (std::size_t i = 1; i < program.windows.size(); ++i) {
         const WindowDefinition& definition = program.windows[i];
@@ -86,7 +89,11 @@ int run_program(const ProgramDescription& program, const QString& desktop_id, in
     }
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeFirst();
-    RunningProgram running(program, machine_start_context(arguments));
+    const auto show_at_once = [](PlotWindow& plot_window) {
+        plot_window.show();
+        flush_window_system();
+    };
+    RunningProgram running(program, machine_start_context(arguments), show_at_once);
     // The windows beside the plot window would keep the program alive, and
     // quit() asks them to close, which the experiment window refuses.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -103,7 +110,6 @@ int run_program(const ProgramDescription& program, const QString& desktop_id, in
             QTimer::singleShot(0, qApp, [desktop_id] { apply_window_icon(desktop_id); });
         },
         Qt::SingleShotConnection);
-    running.plot_window().show();
     return app.exec();
 }
 

@@ -5,6 +5,7 @@
 #include "workbench/state.h"
 #include "workbench/ui/plot_window.h"
 
+#include <functional>
 #include <memory>
 
 namespace kx {
@@ -13,7 +14,11 @@ inline namespace KX_REAL_NAMESPACE {
 
 class RunningProgram {
   public:
-    RunningProgram(const ProgramDescription& program, const StartContext& context);
+    // `plot_window_made`, where given, runs once the plot window exists and
+    // before the windows beside it are made: the program shows its plot
+    // window there, so that it is up before the rest is built.
+    RunningProgram(const ProgramDescription& program, const StartContext& context,
+                   const std::function<void(PlotWindow&)>& plot_window_made = {});
     ~RunningProgram();
 
     WorkbenchState& state() { return state_; }

@@ -39,6 +39,13 @@ bool is_enter_key(int key) {
     return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
+void ToolWindow::pass_activation() {
+    if (active_)
+        return;
+    window_activated();
+    window_deactivated();
+}
+
 bool ToolWindow::move_focus_by_key(int key) {
     if (is_enter_key(key) || key == Qt::Key_Down)
         focusNextChild();

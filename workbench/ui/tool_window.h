@@ -42,6 +42,11 @@ class ToolWindow : public QWidget {
     void after_contents_built(std::function<void()> step);
     bool contents_built() const { return !contents_builder_; }
 
+    // Runs the steps of an activation that passes through the window at once
+    // (its activation, then its deactivation), as when another window takes
+    // the keyboard from it straight away; nothing while it is active.
+    void pass_activation();
+
     void setVisible(bool visible) override;
 
   protected:

@@ -66,7 +66,28 @@ XyPointWindow::XyPointWindow(const WindowOutline& definition, WorkbenchState& st
     describe_control(this, definition.caption.trimmed(),
                      "Punkte durch Eingabe ihrer Koordinaten darstellen");
     setProperty("help_context", window_help_context);
-    create_controls(button_kind, draw_caption);
+    build_contents_at_first_show(
+        [this, button_kind, draw_caption] { create_controls(button_kind, draw_caption); });
+}
+
+QLineEdit* XyPointWindow::x_wert() {
+    build_contents();
+    return x_wert_;
+}
+
+QLineEdit* XyPointWindow::y_wert() {
+    build_contents();
+    return y_wert_;
+}
+
+QCheckBox* XyPointWindow::koord_knopf() {
+    build_contents();
+    return koord_knopf_;
+}
+
+QCheckBox* XyPointWindow::hili_knopf() {
+    build_contents();
+    return hili_knopf_;
 }
 
 void XyPointWindow::create_controls(DialogButtonKind button_kind, const QString& draw_caption) {
@@ -112,6 +133,7 @@ void XyPointWindow::create_controls(DialogButtonKind button_kind, const QString&
 }
 
 void XyPointWindow::aktiv() {
+    build_contents();
     host_.set_button_down(ToolRole::XyPoint, true);
     x_wert_->setText(from_cp1252(state_.xy_text_x));
     y_wert_->setText(from_cp1252(state_.xy_text_y));
@@ -120,6 +142,7 @@ void XyPointWindow::aktiv() {
 }
 
 void XyPointWindow::store_xy_dialog() {
+    build_contents();
     state_.xy_text_x = to_cp1252(x_wert_->text().left(saved_text_length));
     state_.xy_text_y = to_cp1252(y_wert_->text().left(saved_text_length));
     state_.show_point_coords = koord_knopf_->isChecked();
@@ -139,6 +162,7 @@ void XyPointWindow::check_box_left(QCheckBox* box) {
 
 // The range is the fields' check on leaving them; here any number goes.
 void XyPointWindow::berechnen() {
+    build_contents();
     const std::optional<long double> x = to_number(to_cp1252(x_wert_->text()));
     if (!x) {
         beep();

@@ -30,10 +30,10 @@ class XyPointWindow : public ToolWindow {
     void berechnen();
     void zurueck() { close(); }
 
-    QLineEdit* x_wert() const { return x_wert_; }
-    QLineEdit* y_wert() const { return y_wert_; }
-    QCheckBox* koord_knopf() const { return koord_knopf_; }
-    QCheckBox* hili_knopf() const { return hili_knopf_; }
+    QLineEdit* x_wert();
+    QLineEdit* y_wert();
+    QCheckBox* koord_knopf();
+    QCheckBox* hili_knopf();
 
   protected:
     void window_activated() override { aktiv(); }

@@ -24,6 +24,7 @@ class StartupTest : public QObject {
     void controls_are_laid_out_from_the_client_size();
     void scroll_bars_start_at_the_right_end_and_the_top();
     void windows_exist_in_their_order_with_captions();
+    void showing_places_the_windows_and_shows_the_experiment_data();
     void showing_places_the_windows_and_shows_the_experiment();
     void tool_windows_float_and_cannot_be_enlarged();
     void tool_bar_buttons_have_places_hints_and_names();
@@ -38,6 +39,7 @@ class StartupTest : public QObject {
     void installed_program_keeps_its_settings_with_the_user();
     void cursors_are_registered_in_their_slots();
     void end_before_the_experiment_was_active_keeps_the_start_texts();
+    void experiment_shown_after_the_plot_window_passes_its_first_activation();
     void start_removes_leftovers_of_an_interrupted_write();
 };
 
@@ -122,10 +124,25 @@ void StartupTest::windows_exist_in_their_order_with_captions() {
     QCOMPARE(program.window("TForm91")->windowTitle(), QString(" Hinweis"));
 }
 
+// The program shows its plot window before the windows beside it are made;
+// they come to the same places, and the experiment window shows.
+void StartupTest::showing_places_the_windows_and_shows_the_experiment_data() {
+    QTest::addColumn<bool>("shown_before_the_windows");
+    QTest::newRow("shown with its windows") << false;
+    QTest::newRow("shown before its windows") << true;
+}
+
 void StartupTest::showing_places_the_windows_and_shows_the_experiment() {
+    QFETCH(bool, shown_before_the_windows);
     ProgramFixture fixture;
-    RunningProgram& program = fixture.start();
-    program.plot_window().show();
+    if (shown_before_the_windows)
+        fixture.start([](PlotWindow& plot) {
+            plot.show();
+            QVERIFY(plot.tool_windows().empty());
+        });
+    else
+        fixture.start().plot_window().show();
+    RunningProgram& program = *fixture.program;
     // plot frame at (146, 95), 732 x 578
     struct Expected {
         const char* name;
@@ -358,6 +375,32 @@ void StartupTest::end_before_the_experiment_was_active_keeps_the_start_texts() {
     QCOMPARE(lines.size(), 39);
     QCOMPARE(lines[35], QByteArray("-3.5\r"));
     QCOMPARE(lines[36], QByteArray("0.5\r"));
+}
+
+// Shown after the plot window, the experiment window stays in the
+// background; when the plot window first becomes active, the experiment
+// window's activation steps run (the start texts go into its fields) and its
+// deactivation steps, once.
+void StartupTest::experiment_shown_after_the_plot_window_passes_its_first_activation() {
+    ProgramFixture fixture;
+    RunningProgram& program = fixture.start([](PlotWindow& plot) { plot.show(); });
+    ToolWindow* experiment = program.window("TForm7");
+    QVERIFY(experiment->isVisible());
+    QVERIFY(!experiment->testAttribute(Qt::WA_ShowWithoutActivating));
+    auto* x0 = experiment->findChild<QLineEdit*>("s_x0");
+    kxexp_state(program.state()).x0_text = "-2.5";
+    QCOMPARE(x0->text(), QString("1.0"));
+
+    QApplication::setActiveWindow(&program.plot_window());
+    QVERIFY(QTest::qWaitFor([&] { return program.plot_window().isActiveWindow(); }));
+    QCOMPARE(x0->text(), QString("-2.5"));
+    QVERIFY(QApplication::activeWindow() != experiment);
+
+    kxexp_state(program.state()).x0_text = "7.5";
+    QApplication::setActiveWindow(nullptr);
+    QApplication::setActiveWindow(&program.plot_window());
+    QVERIFY(QTest::qWaitFor([&] { return program.plot_window().isActiveWindow(); }));
+    QCOMPARE(x0->text(), QString("-2.5"));
 }
 
 // A kill between writing the new file and renaming it leaves the temporary

@@ -3,6 +3,7 @@
 // window of the program looks the same whether its controls waited or not.
 
 #include "support/program_fixture.h"
+#include "support/window_contents.h"
 #include "workbench/ui/tool_window.h"
 
 #include <QAbstractButton>
@@ -40,17 +41,13 @@ class ProbeWindow : public ToolWindow {
 };
 
 using Reach = std::function<void(ToolWindow&)>;
-
-ToolWindow* unbuilt_window(RunningProgram& program, const QString& name) {
-    for (ToolWindow* window : program.plot_window().tool_windows())
-        if (window->objectName() == name)
-            return window;
-    return nullptr;
-}
+// The values of the state that a dialog shows and takes over.
+using DialogValues = std::function<QList<int>(const WorkbenchState&)>;
 
 } // namespace
 
 Q_DECLARE_METATYPE(Reach)
+Q_DECLARE_METATYPE(DialogValues)
 
 class ToolWindowContentsTest : public QObject {
     Q_OBJECT
@@ -61,8 +58,12 @@ class ToolWindowContentsTest : public QObject {
     void steps_after_the_contents_find_the_controls();
     void program_windows_wait_for_their_first_show_data();
     void program_windows_wait_for_their_first_show();
-    void first_show_looks_as_if_built_at_start_data();
+    void first_show_looks_as_if_built_at_start_data() {
+        program_windows_wait_for_their_first_show_data();
+    }
     void first_show_looks_as_if_built_at_start();
+    void dialogs_show_the_state_before_their_first_show_data();
+    void dialogs_show_the_state_before_their_first_show();
     void font_dialog_is_made_at_its_first_use();
 };
 
@@ -129,64 +130,57 @@ void ToolWindowContentsTest::steps_after_the_contents_find_the_controls() {
     QCOMPARE(window.builds, 1);
 }
 
+// Every window beside the plot window but the experiment window, which
+// start-up shows.
 void ToolWindowContentsTest::program_windows_wait_for_their_first_show_data() {
-    QTest::addColumn<QString>("window");
-    for (const char* name : {"TForm4", "TForm9", "TForm91", "TForm92"})
-        QTest::newRow(name) << QString(name);
-}
-
-// The calculator, the about box and the prompts are hidden at start; their
-// controls are made when they are first shown.
-void ToolWindowContentsTest::program_windows_wait_for_their_first_show() {
-    QFETCH(QString, window);
-    ProgramFixture fixture;
-    RunningProgram& program = fixture.start();
-    program.plot_window().show();
-    QVERIFY(QTest::qWaitForWindowExposed(&program.plot_window()));
-    ToolWindow* shown = unbuilt_window(program, window);
-    QVERIFY(shown);
-    QVERIFY(!shown->contents_built());
-    QVERIFY(shown->findChildren<QWidget*>().isEmpty());
-    shown->show();
-    QVERIFY(shown->contents_built());
-    QVERIFY(!shown->findChildren<QWidget*>().isEmpty());
-    shown->hide();
-}
-
-void ToolWindowContentsTest::first_show_looks_as_if_built_at_start_data() {
     QTest::addColumn<QString>("window");
     for (const WindowDefinition& definition : kxexp_program().windows)
         if (definition.id != WindowId::Plot && definition.id != WindowId::Experiment)
             QTest::newRow(qPrintable(definition.class_name)) << definition.class_name;
 }
 
-// The same window of two programs: one built right after start, the other
-// left to build at its show; both shown, their pictures and controls agree.
+// The tool windows, the calculator, the about box and the prompts are hidden
+// at start; their controls are made when they are first shown.
+void ToolWindowContentsTest::program_windows_wait_for_their_first_show() {
+    QFETCH(QString, window);
+    ProgramFixture fixture;
+    check_controls_wait_for_first_show(fixture.start(), window);
+}
+
 void ToolWindowContentsTest::first_show_looks_as_if_built_at_start() {
     QFETCH(QString, window);
     ProgramFixture eager_fixture;
     ProgramFixture lazy_fixture;
-    RunningProgram& eager = eager_fixture.start();
-    RunningProgram& lazy = lazy_fixture.start();
-    ToolWindow* built = unbuilt_window(eager, window);
-    ToolWindow* waiting = unbuilt_window(lazy, window);
-    QVERIFY(built && waiting);
-    built->build_contents();
-    QStringList shown_names[2];
-    QImage pictures[2];
-    int i = 0;
-    for (ToolWindow* shown : {built, waiting}) {
-        shown->show();
-        QVERIFY(QTest::qWaitForWindowExposed(shown));
-        for (QWidget* control : shown->findChildren<QWidget*>())
-            shown_names[i] << control->objectName() + (control->isVisible() ? " shown" : " hidden");
-        pictures[i] = shown->grab().toImage();
-        shown->hide();
-        ++i;
-    }
-    QCOMPARE(shown_names[1], shown_names[0]);
-    QVERIFY(!pictures[0].isNull());
-    QCOMPARE(pictures[1], pictures[0]);
+    check_first_show_looks_as_if_built_at_start(eager_fixture.start(), lazy_fixture.start(),
+                                                window);
+}
+
+void ToolWindowContentsTest::dialogs_show_the_state_before_their_first_show_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<DialogValues>("values");
+    QTest::newRow("Tform5") << QString("Tform5") << DialogValues([](const WorkbenchState& s) {
+        return QList<int>{s.hatch_colour_index, s.hatch_style};
+    });
+    QTest::newRow("TForm8") << QString("TForm8") << DialogValues([](const WorkbenchState& s) {
+        return QList<int>{s.graph_colour_index, s.line_colour_index, int(s.auto_colour),
+                          s.line_style,         s.graph_width,       s.line_width};
+    });
+}
+
+// Controls reached before the window was ever shown hold the program's
+// state, as if made at start: taking them over changes nothing.
+void ToolWindowContentsTest::dialogs_show_the_state_before_their_first_show() {
+    QFETCH(QString, window);
+    QFETCH(DialogValues, values);
+    ProgramFixture fixture;
+    RunningProgram& program = fixture.start();
+    const QList<int> at_start = values(program.state());
+    ToolWindow* dialog = program.window(window);
+    QVERIFY(dialog && !dialog->isVisible());
+    auto* apply = dialog->findChild<QAbstractButton*>("ueber_knopf");
+    QVERIFY(apply);
+    apply->click();
+    QCOMPARE(values(program.state()), at_start);
 }
 
 // The font dialog waits for the label window to ask for it; the German
