@@ -29,6 +29,7 @@ void ToolWindow::changeEvent(QEvent* event) {
     if (active == active_)
         return;
     active_ = active;
+    been_active_ = been_active_ || active;
     if (active)
         window_activated();
     else
@@ -40,7 +41,7 @@ bool is_enter_key(int key) {
 }
 
 void ToolWindow::pass_activation() {
-    if (active_)
+    if (std::exchange(been_active_, true))
         return;
     window_activated();
     window_deactivated();

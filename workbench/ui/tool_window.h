@@ -44,7 +44,8 @@ class ToolWindow : public QWidget {
 
     // Runs the steps of an activation that passes through the window at once
     // (its activation, then its deactivation), as when another window takes
-    // the keyboard from it straight away; nothing while it is active.
+    // the keyboard from it straight away; nothing once it has been active or
+    // had one passed.
     void pass_activation();
 
     void setVisible(bool visible) override;
@@ -63,6 +64,7 @@ class ToolWindow : public QWidget {
   private:
     WindowOutline definition_;
     bool active_ = false;
+    bool been_active_ = false;
     std::function<void()> contents_builder_;
 };
 

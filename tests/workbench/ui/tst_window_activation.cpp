@@ -5,6 +5,7 @@
 #include "support/program_fixture.h"
 #include "workbench/ui/plot_window.h"
 #include "workbench/ui/prompt_window.h"
+#include "workbench/ui/tool_window.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -19,6 +20,17 @@ bool becomes_active(QWidget* window) {
     return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
 }
 
+// Notes its activation and deactivation steps.
+class StepsWindow : public ToolWindow {
+  public:
+    explicit StepsWindow(const WindowOutline& outline) : ToolWindow(outline, nullptr) {}
+    QStringList steps;
+
+  protected:
+    void window_activated() override { steps << "activated"; }
+    void window_deactivated() override { steps << "deactivated"; }
+};
+
 } // namespace
 
 class WindowActivationTest : public QObject {
@@ -28,6 +40,8 @@ class WindowActivationTest : public QObject {
     void opened_window_becomes_active();
     void waiting_prompt_is_the_active_window_data();
     void waiting_prompt_is_the_active_window();
+    void passed_activation_runs_both_steps_once_data();
+    void passed_activation_runs_both_steps_once();
 };
 
 void WindowActivationTest::opened_window_becomes_active_data() {
@@ -93,6 +107,39 @@ void WindowActivationTest::waiting_prompt_is_the_active_window() {
                                                         PromptEmphasis::Yes));
     QCOMPARE(result, 6);
     QVERIFY(active_while_waiting);
+}
+
+// An activation passed through a window that was never active runs its
+// activation and its deactivation steps; a window that has been active, or
+// had one passed already, runs nothing more.
+void WindowActivationTest::passed_activation_runs_both_steps_once_data() {
+    QTest::addColumn<bool>("active_before");
+    QTest::addColumn<QStringList>("steps");
+    QTest::newRow("never active") << false << QStringList{"activated", "deactivated"};
+    QTest::newRow("active before")
+        << true << QStringList{"activated", "deactivated"}; // the real ones only
+}
+
+void WindowActivationTest::passed_activation_runs_both_steps_once() {
+    QFETCH(bool, active_before);
+    QFETCH(QStringList, steps);
+    WindowOutline outline{};
+    outline.class_name = "TStepsWindow";
+    outline.width = 200;
+    outline.height = 100;
+    StepsWindow window(outline);
+    QWidget other;
+    if (active_before) {
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(becomes_active(&window));
+        other.show();
+        QApplication::setActiveWindow(&other);
+        QVERIFY(becomes_active(&other));
+    }
+    window.pass_activation();
+    window.pass_activation();
+    QCOMPARE(window.steps, steps);
 }
 
 QTEST_MAIN(WindowActivationTest)
