@@ -54,31 +54,37 @@ int first_in_words(const QRgb* pixels, int from, int width, QRgb rgb, bool match
 #ifdef KX_PIXEL_SEARCH_AVX2
 // Eight lanes, all ones for each of the eight pixels at `pixels` that has
 // the RGB value.
-__attribute__((target("avx2"))) __m256i matching_lanes(const QRgb* pixels, __m256i bits,
-                                                       __m256i wanted) {
+__attribute__((target("avx2"), always_inline)) inline __m256i
+matching_lanes(const QRgb* pixels, __m256i bits, __m256i wanted) {
     const __m256i eight = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(pixels));
     return _mm256_cmpeq_epi32(_mm256_and_si256(eight, bits), wanted);
 }
 
 // Whether any of the 64 pixels at `pixels` has (`matching`) or has not the
-// RGB value: eight registers, one test.
-__attribute__((target("avx2"))) bool any_stops_in_64(const QRgb* pixels, __m256i bits,
-                                                     __m256i wanted, bool matching) {
-    __m256i lanes[8];
-    for (int i = 0; i < 8; ++i)
-        lanes[i] = matching_lanes(pixels + 8 * i, bits, wanted);
+// RGB value.
+__attribute__((target("avx2"), always_inline)) inline bool
+any_stops_in_64(const QRgb* pixels, __m256i bits, __m256i wanted, bool matching) {
     if (matching) {
+        __m256i lanes[8];
+        for (int i = 0; i < 8; ++i)
+            lanes[i] = matching_lanes(pixels + 8 * i, bits, wanted);
         const __m256i any = _mm256_or_si256(_mm256_or_si256(_mm256_or_si256(lanes[0], lanes[1]),
                                                             _mm256_or_si256(lanes[2], lanes[3])),
                                             _mm256_or_si256(_mm256_or_si256(lanes[4], lanes[5]),
                                                             _mm256_or_si256(lanes[6], lanes[7])));
         return !_mm256_testz_si256(any, any);
     }
-    const __m256i all = _mm256_and_si256(_mm256_and_si256(_mm256_and_si256(lanes[0], lanes[1]),
-                                                          _mm256_and_si256(lanes[2], lanes[3])),
-                                         _mm256_and_si256(_mm256_and_si256(lanes[4], lanes[5]),
-                                                          _mm256_and_si256(lanes[6], lanes[7])));
-    return !_mm256_testc_si256(all, _mm256_set1_epi32(-1));
+    // A pixel differs where its bits XOR the wanted ones leave an RGB bit
+    // set; one test masks the OR of all 64 with the RGB bits.
+    __m256i differ[8];
+    for (int i = 0; i < 8; ++i)
+        differ[i] = _mm256_xor_si256(
+            _mm256_loadu_si256(reinterpret_cast<const __m256i*>(pixels + 8 * i)), wanted);
+    const __m256i any = _mm256_or_si256(_mm256_or_si256(_mm256_or_si256(differ[0], differ[1]),
+                                                        _mm256_or_si256(differ[2], differ[3])),
+                                        _mm256_or_si256(_mm256_or_si256(differ[4], differ[5]),
+                                                        _mm256_or_si256(differ[6], differ[7])));
+    return !_mm256_testz_si256(any, bits);
 }
 
 // Sixty-four pixels per step over long runs, then eight per register.
@@ -86,10 +92,18 @@ __attribute__((target("avx2"))) int first_in_avx2(const QRgb* pixels, int from, 
                                                   bool matching) {
     const __m256i bits = _mm256_set1_epi32(static_cast<int>(rgb_bits));
     const __m256i wanted = _mm256_set1_epi32(static_cast<int>(rgb & rgb_bits));
+    const unsigned flip = matching ? 0u : ~0u;
+    if (from + 8 <= width) {
+        const unsigned stopping = static_cast<unsigned>(_mm256_movemask_epi8(
+                                      matching_lanes(pixels + from, bits, wanted))) ^
+                                  flip;
+        if (stopping != 0)
+            return from + __builtin_ctz(stopping) / 4;
+        from += 8 - static_cast<int>(reinterpret_cast<std::uintptr_t>(pixels + from) % 32 / 4);
+    }
     while (from + 64 <= width && !any_stops_in_64(pixels + from, bits, wanted, matching))
         from += 64;
     // A bit for each byte that stops the search, four per pixel.
-    const unsigned flip = matching ? 0u : ~0u;
     for (; from + 8 <= width; from += 8) {
         const unsigned stopping = static_cast<unsigned>(_mm256_movemask_epi8(
                                       matching_lanes(pixels + from, bits, wanted))) ^
