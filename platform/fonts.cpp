@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <mutex>
 
 namespace kx {
 
@@ -31,8 +32,11 @@ QString installed_family(const QString& name) {
     if (!fonts_available())
         return candidates.at(1); // the preferred stand-in, unchecked
     // Every text of a redraw asks; the installed families do not change
-    // while the program runs.
+    // while the program runs. The first picture asks on a thread of its own
+    // while the first controls ask on the main thread.
+    static std::mutex chosen_mutex;
     static std::map<QString, QString> chosen;
+    const std::lock_guard lock(chosen_mutex);
     if (const auto known = chosen.find(name); known != chosen.end())
         return known->second;
     // Exact family names only: fontconfig would also accept its aliases.

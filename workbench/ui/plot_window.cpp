@@ -57,6 +57,18 @@ PlotWindow::PlotWindow(WorkbenchState& state, const ProgramDescription& program,
                        const StartContext& context, const QString& settings_write_path)
     : QWidget(nullptr), state_(state), program_(program),
       settings_write_path_(settings_write_path) {
+    // The surface and its first picture need nothing of the controls, nor
+    // they of them, and each takes a few milliseconds of the start (the
+    // surface's memory, the first font and the first text): the picture is
+    // drawn on a thread of its own meanwhile. The state is left to it until
+    // bild_init takes the picture.
+    std::future<AxesDrawn> first_picture =
+        std::async(std::launch::async, [this, screen = context.screen] {
+            const QSize surface = surface_size(program_, screen);
+            state_.plot.surface.emplace(surface.width(), surface.height());
+            compute_scale(state_);
+            return koordinaten_zeichnen(state_);
+        });
     setObjectName(program.windows.front().class_name);
     setWindowTitle(program.windows.front().caption);
     describe_control(this, program.windows.front().caption.trimmed(), {});
@@ -66,7 +78,7 @@ PlotWindow::PlotWindow(WorkbenchState& state, const ProgramDescription& program,
     use_german_dialog_texts(); // the standard dialogs' buttons too, from the start
     connect_tool_bar();
     connect_point_items();
-    bild_init(context);
+    bild_init(context, first_picture);
 }
 
 void PlotWindow::create_controls() {
@@ -186,17 +198,13 @@ ToolWindow* PlotWindow::tool_window(WindowId id) const {
     return window;
 }
 
-void PlotWindow::bild_init(const StartContext& context) {
+void PlotWindow::bild_init(const StartContext& context, std::future<AxesDrawn>& first_picture) {
     set_app_cursor(AppCursor::Hourglass);
-    const QSize surface = surface_size(program_, context.screen);
-    state_.plot.surface.emplace(surface.width(), surface.height());
-
     const QRect frame = initial_plot_frame(program_, context.screen);
     move(frame.topLeft());
     resize(frame.size());
     layout_controls();
-    compute_scale(state_);
-    redraw_coordinate_system();
+    show_axes_background(first_picture.get());
     set_scroll_maxima();
     scroll_bar1_->setValue(scroll_bar1_->maximum());
     scroll_bar2_->setValue(scroll_bar2_->minimum());
@@ -307,8 +315,11 @@ void PlotWindow::apply_k_switch(const QStringList& arguments) {
 }
 
 void PlotWindow::redraw_coordinate_system() {
-    const AxesDrawn result = kx::koordinaten_zeichnen(state_);
-    if (result.y_axis_visible) {
+    show_axes_background(kx::koordinaten_zeichnen(state_));
+}
+
+void PlotWindow::show_axes_background(const AxesDrawn& axes) {
+    if (axes.y_axis_visible) {
         setAutoFillBackground(true);
         QPalette background = palette();
         background.setColor(QPalette::Window, Qt::white);

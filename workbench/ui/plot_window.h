@@ -5,6 +5,7 @@
 #include "platform/controls/speed_button_group.h"
 #include "platform/controls/wheel.h"
 #include "platform/screen_overlay.h"
+#include "workbench/coordinate_system.h"
 #include "workbench/plot_host.h"
 #include "workbench/program.h"
 #include "workbench/prompt_codes.h"
@@ -17,6 +18,7 @@
 #include <QMenu>
 #include <QScrollBar>
 #include <QWidget>
+#include <future>
 #include <map>
 
 class QPrinter;
@@ -148,7 +150,9 @@ class PlotWindow : public QWidget, public PlotHost {
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    void bild_init(const StartContext& context);
+    // The surface is made and its first picture drawn by `first_picture`.
+    void bild_init(const StartContext& context, std::future<AxesDrawn>& first_picture);
+    void show_axes_background(const AxesDrawn& axes);
     void create_controls();
     void create_status_panel();
     QString status_lead() const;

@@ -21,6 +21,8 @@ class StartupTest : public QObject {
     void plot_window_is_centred_with_its_outer_size_data();
     void plot_window_is_centred_with_its_outer_size();
     void surface_follows_the_screen();
+    void start_picture_is_the_coordinate_system_of_the_view_data();
+    void start_picture_is_the_coordinate_system_of_the_view();
     void controls_are_laid_out_from_the_client_size();
     void scroll_bars_start_at_the_right_end_and_the_top();
     void windows_exist_in_their_order_with_captions();
@@ -69,6 +71,35 @@ void StartupTest::surface_follows_the_screen() {
     QCOMPARE(surface.height(), 947);
     QCOMPARE(kxexp_state(fixture.program->state()).box_patch.width(), 91);
     QCOMPARE(kxexp_state(fixture.program->state()).box_patch.height(), 21);
+}
+
+// The first picture is drawn beside the making of the controls; it is the
+// one a redraw of the same view draws, and the window's background follows
+// the y-axis as after every redraw.
+void StartupTest::start_picture_is_the_coordinate_system_of_the_view_data() {
+    QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<bool>("white_background");
+    QTest::newRow("standard view, y-axis seen") << QByteArray() << true;
+    QTest::newRow("y-axis left of the view")
+        << QByteArray("KXEXP_V1.52\r\n\r\n\r\n2.000\r\n10.000\r\n-5.000\r\n5.000\r\n") << false;
+}
+
+void StartupTest::start_picture_is_the_coordinate_system_of_the_view() {
+    QFETCH(QByteArray, settings);
+    QFETCH(bool, white_background);
+    ProgramFixture fixture;
+    if (!settings.isEmpty()) {
+        QFile file(fixture.settings_file());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(settings);
+    }
+    RunningProgram& program = fixture.start();
+    PlotWindow& plot = program.plot_window();
+    QCOMPARE(plot.autoFillBackground(), white_background);
+    const QImage start = program.state().plot.surface->image().copy();
+    plot.redraw_coordinate_system();
+    QCOMPARE(start, program.state().plot.surface->image());
+    QCOMPARE(start.pixel(0, 0), qRgb(0, 0, 0)); // the frame: a picture, not a blank surface
 }
 
 // The window system's frame takes its share of the 732 x 578 outer size; the
