@@ -32,6 +32,7 @@ class TestPixelSearch : public QObject {
     void every_search_finds_the_first_data();
     void every_search_finds_the_first();
     void random_rows_agree_with_a_plain_loop();
+    void every_alignment_of_the_start_agrees_with_a_plain_loop();
 };
 
 void TestPixelSearch::every_search_finds_the_first_data() {
@@ -101,6 +102,28 @@ void TestPixelSearch::random_rows_agree_with_a_plain_loop() {
                 QCOMPARE(search(row.data(), from, width, 0xffffffffu, matching),
                          first_plainly(row, from, 0xffffffffu, matching));
     }
+}
+
+// The wide search steps to the next 32-byte boundary after its first eight
+// pixels: a row placed at each of the eight pixel offsets from a boundary,
+// searched from each of its first pixels, with the one other pixel anywhere
+// in the first stretch.
+void TestPixelSearch::every_alignment_of_the_start_agrees_with_a_plain_loop() {
+    constexpr int width = 100;
+    alignas(32) QRgb buffer[width + 8];
+    for (int offset = 0; offset < 8; ++offset)
+        for (int odd_one = 0; odd_one < 40; ++odd_one)
+            for (const bool matching : {true, false}) {
+                const QRgb colour = matching ? 0xff808080u : 0xffffffffu;
+                const QRgb other = matching ? 0xffffffffu : 0xff808080u;
+                std::vector<QRgb> row(width, colour);
+                row[static_cast<std::size_t>(odd_one)] = other;
+                std::copy(row.begin(), row.end(), buffer + offset);
+                for (int from = 0; from < 16; ++from)
+                    for (const PixelSearch search : pixel_searches())
+                        QCOMPARE(search(buffer + offset, from, width, 0xffffffffu, matching),
+                                 first_plainly(row, from, 0xffffffffu, matching));
+            }
 }
 
 QTEST_APPLESS_MAIN(TestPixelSearch)
