@@ -87,30 +87,33 @@ any_stops_in_64(const QRgb* pixels, __m256i bits, __m256i wanted, bool matching)
     return !_mm256_testz_si256(any, bits);
 }
 
-// Sixty-four pixels per step over long runs, then eight per register.
+// The first of the eight pixels at `pixels` that stops the search, or 8.
+__attribute__((target("avx2"), always_inline)) inline int
+first_stop_in_8(const QRgb* pixels, __m256i bits, __m256i wanted, bool matching) {
+    // A bit for each byte that stops the search, four per pixel.
+    const unsigned stopping =
+        static_cast<unsigned>(_mm256_movemask_epi8(matching_lanes(pixels, bits, wanted))) ^
+        (matching ? 0u : ~0u);
+    return stopping != 0 ? __builtin_ctz(stopping) / 4 : 8;
+}
+
+// The first eight pixels, then 64 per step from the next 32-byte boundary
+// (loads that split cache lines slow a long run down), then eight per
+// register.
 __attribute__((target("avx2"))) int first_in_avx2(const QRgb* pixels, int from, int width, QRgb rgb,
                                                   bool matching) {
     const __m256i bits = _mm256_set1_epi32(static_cast<int>(rgb_bits));
     const __m256i wanted = _mm256_set1_epi32(static_cast<int>(rgb & rgb_bits));
-    const unsigned flip = matching ? 0u : ~0u;
     if (from + 8 <= width) {
-        const unsigned stopping = static_cast<unsigned>(_mm256_movemask_epi8(
-                                      matching_lanes(pixels + from, bits, wanted))) ^
-                                  flip;
-        if (stopping != 0)
-            return from + __builtin_ctz(stopping) / 4;
+        if (const int stop = first_stop_in_8(pixels + from, bits, wanted, matching); stop < 8)
+            return from + stop;
         from += 8 - static_cast<int>(reinterpret_cast<std::uintptr_t>(pixels + from) % 32 / 4);
     }
     while (from + 64 <= width && !any_stops_in_64(pixels + from, bits, wanted, matching))
         from += 64;
-    // A bit for each byte that stops the search, four per pixel.
-    for (; from + 8 <= width; from += 8) {
-        const unsigned stopping = static_cast<unsigned>(_mm256_movemask_epi8(
-                                      matching_lanes(pixels + from, bits, wanted))) ^
-                                  flip;
-        if (stopping != 0)
-            return from + __builtin_ctz(stopping) / 4;
-    }
+    for (; from + 8 <= width; from += 8)
+        if (const int stop = first_stop_in_8(pixels + from, bits, wanted, matching); stop < 8)
+            return from + stop;
     return first_one_by_one(pixels, from, width, rgb, matching);
 }
 
