@@ -40,8 +40,10 @@ QPoint on_screen(QPoint surface) {
 bool start(InstalledProgram& program) {
     program.start();
     const ManagedWindow plot = plot_window_at_start();
-    if (plot.frame() != plot_frame_at_start)
+    if (plot.frame() != plot_frame_at_start) {
+        qWarning() << "plot window at" << plot.frame() << "viewable" << plot.viewable;
         return false;
+    }
     plot_client = plot.client;
     layout = layout_of(plot.client, managed_window(experiment_caption));
     // the origin of the standard view at surface (500, 317)

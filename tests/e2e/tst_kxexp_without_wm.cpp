@@ -28,6 +28,12 @@ QByteArray file_bytes(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+bool xprop(const QStringList& arguments) {
+    QProcess tool;
+    tool.start("xprop", arguments);
+    return tool.waitForFinished(10000) && tool.exitCode() == 0;
+}
+
 bool window_manager_running() {
     QProcess xprop;
     xprop.start("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"});
@@ -67,6 +73,7 @@ class WithoutWindowManagerTest : public QObject {
     void start_texts_survive_an_end_before_any_activation();
     void file_size_limit_zero_keeps_the_old_file();
     void about_box_takes_the_next_key();
+    void frame_reported_after_the_last_move_still_fits_the_outer_size();
 };
 
 void WithoutWindowManagerTest::initTestCase() {
@@ -126,6 +133,31 @@ void WithoutWindowManagerTest::about_box_takes_the_next_key() {
     QVERIFY(xdotool({"key", "x"}));
     QVERIFY(wait_until([&] { return unmanaged_window_rect(about_caption).isEmpty(); }));
     QVERIFY(program.running());
+    QVERIFY(program.stop());
+}
+
+// A window manager may report the frame (_NET_FRAME_EXTENTS) only after it
+// has placed the window for the last time, so that no move or resize
+// follows the report. This test plays that window manager: it announces the
+// frame extents as supported, lets the program show, and then reports a frame
+// of 1, 1, 20, 5 pixels (left, right, top, bottom) without touching the
+// window. The client area shrinks by the frame to keep the outer size.
+void WithoutWindowManagerTest::frame_reported_after_the_last_move_still_fits_the_outer_size() {
+    QVERIFY(xprop(
+        {"-root", "-f", "_NET_SUPPORTED", "32a", "-set", "_NET_SUPPORTED", "_NET_FRAME_EXTENTS"}));
+    const auto withdraw = qScopeGuard([] { xprop({"-root", "-remove", "_NET_SUPPORTED"}); });
+    InstalledProgram program;
+    program.start();
+    QVERIFY(unmanaged_window_shown(experiment_caption));
+    QCOMPARE(unmanaged_window_rect(plot_caption), QRect(146, 95, 732, 578));
+
+    const QString plot_id =
+        tool_output("xdotool", {"search", "--onlyvisible", "--name", "^" + plot_caption + "$"})
+            .trimmed();
+    QVERIFY(xprop({"-id", plot_id, "-f", "_NET_FRAME_EXTENTS", "32c", "-set", "_NET_FRAME_EXTENTS",
+                   "1, 1, 20, 5"}));
+    QVERIFY(wait_until(
+        [&] { return unmanaged_window_rect(plot_caption) == QRect(146, 95, 730, 553); }));
     QVERIFY(program.stop());
 }
 

@@ -1,6 +1,7 @@
 #include "workbench/ui/plot_window.h"
 
 #include "base/number_text.h"
+#include "platform/controls/frame_report.h"
 #include "platform/controls/german_dialog_texts.h"
 #include "platform/controls/system.h"
 #include "platform/fonts.h"
@@ -18,6 +19,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QWindow>
 #include <array>
 #include <utility>
 
@@ -73,6 +75,7 @@ PlotWindow::PlotWindow(WorkbenchState& state, const ProgramDescription& program,
     setWindowTitle(program.windows.front().caption);
     describe_control(this, program.windows.front().caption.trimmed(), {});
     show_hints_when_inactive(this);
+    on_frame_reported(this, [this] { fit_frame_to_outer_size(); });
     create_controls();
     create_options_menu();
     use_german_dialog_texts(); // the standard dialogs' buttons too, from the start
@@ -386,7 +389,7 @@ void PlotWindow::set_scroll_maxima() {
 }
 
 void PlotWindow::fenster_positionen() {
-    const QRect plot_frame = frameGeometry();
+    const QRect plot_frame = outer_frame();
     for (ToolWindow* window : tool_windows_)
         window->place_beside(plot_frame, program_.calculator_size_limited ||
                                              window->definition().id != WindowId::Calculator);
@@ -402,18 +405,27 @@ void PlotWindow::showEvent(QShowEvent* event) {
 
 // The start size is the outer size; the window system adds its frame to the
 // client size, so the client shrinks by the frame once it is known (a window
-// manager may tell it only after the window shows), the view keeps starting
-// at the right end of the surface and the other windows are placed anew.
+// manager may tell it only after the window shows, even after its last move
+// of it), the view keeps starting at the right end of the surface and the
+// other windows are placed anew.
 void PlotWindow::fit_frame_to_outer_size() {
     if (frame_fitted_ || !isVisible())
         return;
-    const QSize extra = frameGeometry().size() - size();
+    const QSize extra = outer_frame().size() - size();
     if (extra == QSize(0, 0))
         return;
     frame_fitted_ = true;
     resize(size() - extra);
     scroll_bar1_->setValue(scroll_bar1_->maximum());
     fenster_positionen();
+}
+
+// The window with the frame the window manager reports now. The frame
+// geometry of the widget is brought up to date only by the next move or
+// resize, and a window manager may report the frame without either.
+QRect PlotWindow::outer_frame() const {
+    const QWindow* window = windowHandle();
+    return window ? geometry().marginsAdded(window->frameMargins()) : frameGeometry();
 }
 
 void PlotWindow::FormShow() {

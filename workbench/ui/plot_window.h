@@ -168,6 +168,7 @@ class PlotWindow : public QWidget, public PlotHost {
     void bildwerte();
     void FormClose();
     void fit_frame_to_outer_size();
+    QRect outer_frame() const;
     void create_options_menu();
     void create_font_dialog();
     void add_picture_items();
