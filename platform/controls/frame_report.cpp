@@ -3,11 +3,11 @@
 #include <QWidget>
 
 #ifdef KX_HAVE_XCB
+#include "platform/controls/x11_connection.h"
+
 #include <QAbstractNativeEventFilter>
-#include <QGuiApplication>
 #include <cstdlib>
 #include <optional>
-#include <xcb/xcb.h>
 #endif
 
 namespace kx {
@@ -67,8 +67,8 @@ class FrameExtentsWatch : public QObject, public QAbstractNativeEventFilter {
 
 void on_frame_reported(QWidget* window, std::function<void()> then) {
 #ifdef KX_HAVE_XCB
-    if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>())
-        new FrameExtentsWatch(window, x11->connection(), std::move(then));
+    if (xcb_connection_t* connection = x11_connection())
+        new FrameExtentsWatch(window, connection, std::move(then));
 #else
     (void)window;
     (void)then;

@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <algorithm>
 #ifdef KX_HAVE_XCB
-#include <xcb/xcb.h>
+#include "platform/controls/x11_connection.h"
 #endif
 
 namespace kx {
@@ -17,8 +17,8 @@ void beep() {
 
 void flush_window_system() {
 #ifdef KX_HAVE_XCB
-    if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>())
-        xcb_flush(x11->connection());
+    if (xcb_connection_t* connection = x11_connection())
+        xcb_flush(connection);
 #endif
 }
 
