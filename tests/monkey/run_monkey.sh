@@ -12,7 +12,7 @@ set -u
 monkey=$1
 shift
 
-for tool in Xvfb openbox xdotool xprop setpriv; do
+for tool in Xvfb openbox xdotool xprop setpriv dbus-run-session; do
   if ! command -v "$tool" >/dev/null; then
     echo "SKIPPED: $tool is not installed (./kx installs it)"
     exit 77
