@@ -28,12 +28,6 @@ QByteArray file_bytes(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-bool xprop(const QStringList& arguments) {
-    QProcess tool;
-    tool.start("xprop", arguments);
-    return tool.waitForFinished(10000) && tool.exitCode() == 0;
-}
-
 bool window_manager_running() {
     QProcess xprop;
     xprop.start("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"});
@@ -143,9 +137,11 @@ void WithoutWindowManagerTest::about_box_takes_the_next_key() {
 // of 1, 1, 20, 5 pixels (left, right, top, bottom) without touching the
 // window. The client area shrinks by the frame to keep the outer size.
 void WithoutWindowManagerTest::frame_reported_after_the_last_move_still_fits_the_outer_size() {
-    QVERIFY(xprop(
-        {"-root", "-f", "_NET_SUPPORTED", "32a", "-set", "_NET_SUPPORTED", "_NET_FRAME_EXTENTS"}));
-    const auto withdraw = qScopeGuard([] { xprop({"-root", "-remove", "_NET_SUPPORTED"}); });
+    QVERIFY(run_tool("xprop", {"-root", "-f", "_NET_SUPPORTED", "32a", "-set", "_NET_SUPPORTED",
+                               "_NET_FRAME_EXTENTS"}));
+    const auto withdraw = qScopeGuard([] {
+        run_tool("xprop", {"-root", "-remove", "_NET_SUPPORTED"});
+    });
     InstalledProgram program;
     program.start();
     QVERIFY(unmanaged_window_shown(experiment_caption));
@@ -154,8 +150,8 @@ void WithoutWindowManagerTest::frame_reported_after_the_last_move_still_fits_the
     const QString plot_id =
         tool_output("xdotool", {"search", "--onlyvisible", "--name", "^" + plot_caption + "$"})
             .trimmed();
-    QVERIFY(xprop({"-id", plot_id, "-f", "_NET_FRAME_EXTENTS", "32c", "-set", "_NET_FRAME_EXTENTS",
-                   "1, 1, 20, 5"}));
+    QVERIFY(run_tool("xprop", {"-id", plot_id, "-f", "_NET_FRAME_EXTENTS", "32c", "-set",
+                               "_NET_FRAME_EXTENTS", "1, 1, 20, 5"}));
     QVERIFY(wait_until(
         [&] { return unmanaged_window_rect(plot_caption) == QRect(146, 95, 730, 553); }));
     QVERIFY(program.stop());

@@ -283,11 +283,15 @@ inline ScreenLayout layout_of(const QRect& plot_client, const ManagedWindow& exp
             experiment.client, experiment.frame()};
 }
 
-// Runs xdotool with the arguments; true when it succeeded.
-inline bool xdotool(const QStringList& arguments) {
+// Runs an X tool with the arguments; true when it succeeded.
+inline bool run_tool(const QString& program, const QStringList& arguments) {
     QProcess tool;
-    tool.start("xdotool", arguments);
+    tool.start(program, arguments);
     return tool.waitForFinished(10000) && tool.exitCode() == 0;
+}
+
+inline bool xdotool(const QStringList& arguments) {
+    return run_tool("xdotool", arguments);
 }
 
 // A real click (XTEST) at a screen point.
