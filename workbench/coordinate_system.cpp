@@ -18,6 +18,15 @@ constexpr int number_margin = 20;
 
 enum class Half { negative, positive };
 
+// The axes' letters x and y.
+Font letter_font() {
+    return Font{QStringLiteral("MS Sans Serif"), 8};
+}
+
+Font canvas_font(const NumberFont& font) {
+    return Font{font.name, font.size_pt};
+}
+
 void set_black_pen(Canvas& canvas) {
     canvas.pen = Pen{black, 1, PenStyle::Solid, PenMode::Copy};
 }
@@ -136,17 +145,25 @@ AxesDrawn koordinaten_zeichnen(WorkbenchState& state) {
         raster_zeichnen(state, state.view.grid_step_x, state.view.grid_step_y);
     draw_frame(canvas);
 
-    canvas.font = Font{QStringLiteral("MS Sans Serif"), 8};
+    canvas.font = letter_font();
     if (drawn.y_axis_visible)
         draw_y_axis(canvas, plot.origin_x);
     if (drawn.x_axis_visible)
         draw_x_axis(canvas, plot.origin_y);
 
     const NumberFont font = number_font(state.number_size);
-    canvas.font = Font{font.name, font.size_pt};
+    canvas.font = canvas_font(font);
     if (scale_is_drawable(plot))
         draw_ticks(canvas, state, font);
     return drawn;
+}
+
+void load_coordinate_system_fonts(const WorkbenchState& state) {
+    Canvas scratch(1, 1);
+    for (const Font& font : {letter_font(), canvas_font(number_font(state.number_size))}) {
+        scratch.font = font;
+        scratch.text_width(QStringLiteral("0"));
+    }
 }
 
 } // namespace KX_REAL_NAMESPACE

@@ -17,5 +17,10 @@ struct AxesDrawn {
 // The caller shows the surface.
 AxesDrawn koordinaten_zeichnen(WorkbenchState& state);
 
+// Loads the fonts the coordinate system writes in for the calling thread,
+// which keeps its own loaded fonts: the first text in a font opens its file
+// and runs its hinting, about a millisecond each.
+void load_coordinate_system_fonts(const WorkbenchState& state);
+
 } // namespace KX_REAL_NAMESPACE
 } // namespace kx

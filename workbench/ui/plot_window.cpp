@@ -62,12 +62,16 @@ PlotWindow::PlotWindow(WorkbenchState& state, const ProgramDescription& program,
     // The surface and its first picture need nothing of the controls, nor
     // they of them, and each takes a few milliseconds of the start (the
     // surface's memory, the first font and the first text): the picture is
-    // drawn on a thread of its own meanwhile. The state is left to it until
-    // bild_init takes the picture.
+    // drawn on a thread of its own meanwhile, which loads the fonts while a
+    // second one makes the surface (the system hands out its memory page by
+    // page). The state is left to them until bild_init takes the picture.
     std::future<AxesDrawn> first_picture =
         std::async(std::launch::async, [this, screen = context.screen] {
-            const QSize surface = surface_size(program_, screen);
-            state_.plot.surface.emplace(surface.width(), surface.height());
+            const QSize size = surface_size(program_, screen);
+            std::future<Canvas> surface = std::async(
+                std::launch::async, [size] { return Canvas(size.width(), size.height()); });
+            load_coordinate_system_fonts(state_);
+            state_.plot.surface.emplace(surface.get());
             compute_scale(state_);
             return koordinaten_zeichnen(state_);
         });
