@@ -146,9 +146,10 @@ void Canvas::rectangle(int x1, int y1, int x2, int y2) {
 void Canvas::paint_row(int y, int left, int right, QRgb colour) {
     if (y < 0 || y >= image_.height())
         return;
-    QRgb* pixels = row_of(image_, y);
-    for (int x = std::max(left, 0); x <= std::min(right, image_.width() - 1); ++x)
-        paint_pixel(pixels[x], colour, pen.mode);
+    const int first = std::max(left, 0);
+    const int last = std::min(right, image_.width() - 1);
+    if (first <= last)
+        paint_pattern_row(row_of(image_, y), first, last, 0xff, colour, pen.mode);
 }
 
 // The outline on the outermost columns and rows of left..right, top..bottom
@@ -162,17 +163,21 @@ void Canvas::paint_thin_rectangle(int left, int top, int right, int bottom) {
         paint_row(bottom, left, right, pen.colour);
     const int inner_top = std::max(top + 1, 0);
     const int inner_bottom = std::min(bottom - 1, image_.height() - 1);
+    // Once: QImage::width() is not inline, and the loop runs for every row.
+    const int width = image_.width();
     const int inner_left = std::max(left + 1, 0);
-    const int inner_right = std::min(right - 1, image_.width() - 1);
+    const int inner_right = std::min(right - 1, width - 1);
+    const bool left_edge = left >= 0 && left < width;
+    const bool right_edge = right > left && right >= 0 && right < width;
     const BrushPattern pattern(brush.style);
     // The rows through one pointer: scanLine() asks whether to detach each time.
     QRgb* const bits = row_of(image_, 0);
     const qsizetype row_step = image_.bytesPerLine() / qsizetype(sizeof(QRgb));
     for (int y = inner_top; y <= inner_bottom; ++y) {
         QRgb* pixels = bits + y * row_step;
-        if (left >= 0 && left < image_.width())
+        if (left_edge)
             paint_pixel(pixels[left], pen.colour, pen.mode);
-        if (right > left && right >= 0 && right < image_.width())
+        if (right_edge)
             paint_pixel(pixels[right], pen.colour, pen.mode);
         if (inner_left <= inner_right)
             paint_pattern_row(pixels, inner_left, inner_right, pattern.row(y), brush.colour,
