@@ -15,7 +15,7 @@ constexpr std::size_t most_texts_per_font = 512;
 
 bool same_face(const Font& a, const Font& b) {
     return a.size_pt == b.size_pt && a.bold == b.bold && a.italic == b.italic &&
-           a.underline == b.underline && a.name == b.name;
+           a.underline == b.underline && a.strike_out == b.strike_out && a.name == b.name;
 }
 
 // Draws the text as the canvas did with a painter of its own, on a

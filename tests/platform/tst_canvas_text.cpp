@@ -254,12 +254,13 @@ void TestCanvasText::kept_pictures_paint_what_a_painter_paints() {
 // also after the font changed back and forth.
 void TestCanvasText::fonts_and_texts_are_told_apart() {
     const Font plain{"MS Sans Serif", 10, false, false, false, qRgb(0, 0, 0)};
-    std::vector<Font> fonts(6, plain);
+    std::vector<Font> fonts(7, plain);
     fonts[1].size_pt = 11;
     fonts[2].bold = true;
     fonts[3].italic = true;
     fonts[4].underline = true;
     fonts[5].name = "MS Serif";
+    fonts[6].strike_out = true;
     Canvas canvas = green_canvas(90, 30);
     const QImage background = canvas.image();
     canvas.brush.style = BrushStyle::Clear;
