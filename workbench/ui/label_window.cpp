@@ -10,6 +10,7 @@
 #include "workbench/tools/label_text.h"
 #include "workbench/ui/dialog_buttons.h"
 #include "workbench/ui/dialog_look.h"
+#include "workbench/ui/font_colour_choice.h"
 #include "workbench/ui/prompt_pictures.h"
 #include "workbench/ui/tool_icons.h"
 
@@ -172,8 +173,9 @@ void LabelWindow::schriftart() {
     if (!dialog)
         return;
     dialog->setCurrentFont(dialog_font(label_font_));
+    set_chosen_colour(*dialog, label_font_.colour);
     if (dialog->exec() == QDialog::Accepted)
-        label_font_ = picture_font(dialog->selectedFont(), label_font_.colour);
+        label_font_ = picture_font(dialog->selectedFont(), chosen_colour(*dialog));
 }
 
 void LabelWindow::loesch_knopfClick() {

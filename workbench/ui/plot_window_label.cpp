@@ -2,6 +2,7 @@
 // dialog that chooses the label font.
 
 #include "platform/controls/system.h"
+#include "workbench/ui/font_colour_choice.h"
 #include "workbench/ui/plot_window.h"
 #include "workbench/ui/tool_window.h"
 
@@ -25,6 +26,7 @@ void PlotWindow::create_font_dialog() {
     font_dialog1_->setWindowFlag(Qt::WindowStaysOnTopHint);
     describe_control(font_dialog1_, "Schriftart", {});
     font_dialog1_->setProperty("help_context", 530);
+    add_colour_choice(*font_dialog1_);
 }
 
 void PlotWindow::open_window(WindowId id) {

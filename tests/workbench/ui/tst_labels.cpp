@@ -6,8 +6,10 @@
 #include "support/program_fixture.h"
 #include "workbench/mapping.h"
 #include "workbench/mode_control.h"
+#include "workbench/palette.h"
 #include "workbench/tools/label_text.h"
 #include "workbench/tools/label_tool.h"
+#include "workbench/ui/font_colour_choice.h"
 #include "workbench/ui/label_window.h"
 #include "workbench/ui/paint_box.h"
 
@@ -17,6 +19,7 @@
 #include <QFontDialog>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -78,6 +81,14 @@ QStringList numbered_lines(int count) {
     return lines;
 }
 
+int count_colour_in(const Canvas& canvas, QRgb colour) {
+    int count = 0;
+    for (int y = 0; y < canvas.height(); ++y)
+        for (int x = 0; x < canvas.width(); ++x)
+            count += canvas.pixel(x, y) == colour;
+    return count;
+}
+
 // Runs `answer` on the font dialog as soon as it is open.
 void when_font_dialog_opens(std::function<void(QFontDialog&)> answer) {
     QTimer::singleShot(0, [answer] {
@@ -113,6 +124,9 @@ class LabelsTest : public QObject {
     void font_starts_as_the_workbench_font();
     void font_button_takes_what_the_dialog_confirms();
     void cancelled_font_dialog_keeps_the_font();
+    void font_dialog_offers_the_drawing_colours();
+    void font_dialog_shows_the_label_colour();
+    void font_button_takes_the_chosen_colour();
     void ending_the_mode_closes_the_window();
     void controls_are_described();
     void font_dialog_speaks_german();
@@ -453,15 +467,101 @@ void LabelsTest::font_button_takes_what_the_dialog_confirms() {
 void LabelsTest::cancelled_font_dialog_keeps_the_font() {
     LabelFixture f;
     f.press({80, 40});
+    const QRgb colour = f.window->label_font().colour;
     when_font_dialog_opens([](QFontDialog& dialog) {
         QFont chosen(installed_family("MS Serif"));
         chosen.setPointSize(30);
         dialog.setCurrentFont(chosen);
+        set_chosen_colour(dialog, palette16(13));
         dialog.reject();
     });
     QTest::mouseClick(f.window->font_knopf(), Qt::LeftButton);
     QCOMPARE(f.window->label_font().size_pt, 8);
     QCOMPARE(f.window->label_font().name, QString("MS Sans Serif"));
+    QCOMPARE(f.window->label_font().colour, colour);
+}
+
+QComboBox* colour_list_of(QFontDialog& dialog) {
+    return dialog.findChild<QComboBox*>("font_colour");
+}
+
+// The fifteen drawing colours by name, with their caption beside them in
+// the effects group and described for screen readers.
+void LabelsTest::font_dialog_offers_the_drawing_colours() {
+    LabelFixture f;
+    QFontDialog* dialog = f.plot.font_dialog();
+    QComboBox* list = colour_list_of(*dialog);
+    QVERIFY(list);
+    QCOMPARE(list->count(), palette_size);
+    QCOMPARE(list->itemText(0), QString("Schwarz"));
+    QCOMPARE(list->itemText(9), QString("Rot"));
+    QCOMPARE(list->itemText(14), QString("Aquamarin"));
+    for (int i = 0; i < list->count(); ++i)
+        QCOMPARE(list->itemData(i).value<QRgb>(), palette16(i + 1));
+    QCOMPARE(list->accessibleName(), QString("Farbe"));
+    QCOMPARE(list->toolTip(), QString("Farbe der Schrift"));
+    QCOMPARE(list->accessibleDescription(), QString("Farbe der Schrift"));
+    QVERIFY(qobject_cast<QGroupBox*>(list->parentWidget()));
+    QLabel* caption = nullptr;
+    for (QLabel* label : dialog->findChildren<QLabel*>())
+        if (label->buddy() == list)
+            caption = label;
+    QVERIFY(caption);
+    QCOMPARE(caption->text(), QString("&Farbe:"));
+}
+
+// The list starts at the label font's colour; one that is no drawing
+// colour gets one entry of its own, replaced by the next such colour.
+void LabelsTest::font_dialog_shows_the_label_colour() {
+    LabelFixture f;
+    QFontDialog& dialog = *f.plot.font_dialog();
+    QComboBox* list = colour_list_of(dialog);
+    QVERIFY(list);
+    set_chosen_colour(dialog, palette16(10));
+    QCOMPARE(list->currentText(), QString("Rot"));
+    QCOMPARE(chosen_colour(dialog), palette16(10));
+    for (const QRgb other : {qRgb(30, 30, 30), qRgb(250, 250, 240)}) {
+        set_chosen_colour(dialog, other);
+        QCOMPARE(list->count(), palette_size + 1);
+        QCOMPARE(list->currentText(), QString("Textfarbe des Systems"));
+        QCOMPARE(chosen_colour(dialog), other);
+    }
+    set_chosen_colour(dialog, palette16(1));
+    QCOMPARE(list->currentIndex(), 0);
+}
+
+// The sample shows the chosen colour, and O&K writes the text in it.
+void LabelsTest::font_button_takes_the_chosen_colour() {
+    LabelFixture f;
+    QTest::mouseClick(f.plot.button(ToolRole::Label), Qt::LeftButton);
+    const QPoint anchor(90, 60);
+    f.press(anchor);
+    f.type("rot");
+    const QRgb start_colour = f.window->label_font().colour;
+    QColor sample_colour;
+    QRgb shown_first = 0;
+    when_font_dialog_opens([&](QFontDialog& dialog) {
+        QComboBox* list = colour_list_of(dialog);
+        QVERIFY(list);
+        shown_first = chosen_colour(dialog);
+        list->setCurrentIndex(list->findText("Rot"));
+        for (QLineEdit* field : dialog.findChildren<QLineEdit*>())
+            if (qobject_cast<QGroupBox*>(field->parentWidget()))
+                sample_colour = field->palette().color(QPalette::Text);
+        dialog.accept();
+    });
+    QTest::mouseClick(f.window->font_knopf(), Qt::LeftButton);
+    QCOMPARE(shown_first, start_colour);
+    QCOMPARE(sample_colour, QColor(palette16(10)));
+    const Font font = f.window->label_font();
+    QCOMPARE(font.colour, palette16(10));
+    QCOMPARE(font.size_pt, 8);
+
+    const Canvas before = copy_of(f.surface());
+    QTest::mouseClick(f.window->ok_knopf(), Qt::LeftButton);
+    const QPoint corner = anchor + QPoint(f.state().plot.scroll_x, f.state().plot.scroll_y);
+    QCOMPARE(f.surface().image(), with_lines(before, {"rot"}, font, corner, 13));
+    QVERIFY(count_colour_in(f.surface(), palette16(10)) > count_colour_in(before, palette16(10)));
 }
 
 void LabelsTest::ending_the_mode_closes_the_window() {
@@ -523,13 +623,14 @@ void LabelsTest::font_dialog_speaks_german() {
 }
 
 // The writing-system list is the one list of the dialog that Qt fills with
-// words of its own.
+// words of its own; the colour list is the program's.
 void LabelsTest::font_dialog_writing_systems_in_german() {
     LabelFixture f;
     QStringList items;
     for (QComboBox* list : f.plot.font_dialog()->findChildren<QComboBox*>())
-        for (int i = 0; i < list->count(); ++i)
-            items << list->itemText(i);
+        if (list->objectName() != "font_colour")
+            for (int i = 0; i < list->count(); ++i)
+                items << list->itemText(i);
     QVERIFY(!items.isEmpty());
     QCOMPARE(items.first(), QString("Alle"));
     for (const char* german : {"Lateinisch", "Griechisch", "Kyrillisch", "Symbol"})
