@@ -24,6 +24,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QToolButton>
+#include <algorithm>
 
 namespace kx {
 inline namespace KX_REAL_NAMESPACE {
@@ -145,7 +146,9 @@ void LabelWindow::keep_to_max_length(int position, int added) {
     if (excess <= 0 || added <= 0)
         return;
     QTextCursor cut(document);
-    const int end = position + added;
+    // Pasting into the empty field counts the document's closing separator
+    // as added too.
+    const int end = std::min(position + added, length);
     cut.setPosition(end - std::min(excess, added));
     cut.setPosition(end, QTextCursor::KeepAnchor);
     cut.removeSelectedText();

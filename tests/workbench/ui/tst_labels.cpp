@@ -384,6 +384,12 @@ void LabelsTest::text_field_takes_at_most_400_characters_data() {
         << QString(395, 'x') << 10 << "ABCDEFGH" << QString(10, 'x') + "ABCDE" + QString(385, 'x');
     QTest::newRow("a line break counts")
         << QString(399, 'x') << 399 << "\nzwei" << QString(399, 'x') + "\n";
+    QTest::newRow("pasting too much into the empty field")
+        << QString() << 0 << QString(450, 'p') << QString(400, 'p');
+    QTest::newRow("pasting many lines into the empty field")
+        << QString() << 0 << QString("Zeile\n").repeated(80)
+        << QString("Zeile\n").repeated(80).left(400);
+    QTest::newRow("pasting into the middle of a full field") << full << 200 << "abc" << full;
 }
 
 void LabelsTest::text_field_takes_at_most_400_characters() {
