@@ -208,7 +208,12 @@ QRgb Canvas::pixel(int x, int y) const {
 void Canvas::text_out(int x, int y, const QString& text) {
     if (!fonts_available() || !prepare())
         return;
-    const TextPicture& picture = text_pictures().picture(font, text, image_);
+    // The bitmap as seen from the text's cell; far off, a window as far off.
+    constexpr qint64 far = qint64(1) << 30;
+    const QRect window(QPoint(static_cast<int>(std::clamp(-qint64(x), -far, far)),
+                              static_cast<int>(std::clamp(-qint64(y), -far, far))),
+                       image_.size());
+    const TextPicture& picture = text_pictures().picture(font, text, image_, window);
     const qint64 width = picture.width;
     const qint64 height = picture.height;
     // Far off the bitmap nothing shows; a margin of one cell height leaves

@@ -12,25 +12,36 @@ namespace {
 // texts starts over instead of growing without end.
 constexpr std::size_t most_fonts = 8;
 constexpr std::size_t most_texts_per_font = 512;
+// A text's picture larger than this (a 100-point line of 30 characters, say)
+// is not kept: drawing it whole would take long, most of it off the bitmap.
+constexpr qint64 most_kept_pixels = qint64(1) << 20;
 
 bool same_face(const Font& a, const Font& b) {
     return a.size_pt == b.size_pt && a.bold == b.bold && a.italic == b.italic &&
            a.underline == b.underline && a.strike_out == b.strike_out && a.name == b.name;
 }
 
+// The cell of the text with the ink that reaches beyond it, and room on
+// every side for glyphs that reach further still.
+QRect picture_area(const QFontMetrics& metrics, const QString& text) {
+    const int ascent = metrics.ascent();
+    const QRect cell(0, 0, metrics.horizontalAdvance(text), ascent + metrics.descent());
+    const QRect ink = metrics.boundingRect(text).translated(0, ascent);
+    const int room = cell.height() + 2;
+    return (cell | ink).adjusted(-room, -room, room, room);
+}
+
 // Draws the text as the canvas did with a painter of its own, on a
-// transparent bitmap with room on every side for glyphs that reach beyond
-// the cell, and keeps the pixels it covered.
+// transparent bitmap covering `area` of its picture, and keeps the pixels
+// it covered.
 TextPicture draw_picture(const QFont& qfont, const QFontMetrics& metrics, const QString& text,
-                         const QImage& device) {
+                         const QImage& device, const QRect& area) {
     TextPicture picture;
     picture.width = metrics.horizontalAdvance(text);
     picture.ascent = metrics.ascent();
     picture.height = metrics.ascent() + metrics.descent();
-    const QRect cell(0, 0, picture.width, picture.height);
-    const QRect ink = metrics.boundingRect(text).translated(0, picture.ascent);
-    const int room = picture.height + 2;
-    const QRect area = (cell | ink).adjusted(-room, -room, room, room);
+    if (area.isEmpty())
+        return picture;
     QImage bitmap(area.size(), QImage::Format_ARGB32_Premultiplied);
     bitmap.setDotsPerMeterX(device.dotsPerMeterX());
     bitmap.setDotsPerMeterY(device.dotsPerMeterY());
@@ -72,18 +83,27 @@ TextPictures::FontEntry& TextPictures::entry(const Font& font, const QImage& dev
 }
 
 const TextPicture& TextPictures::picture(const Font& font, const QString& text,
-                                         const QImage& device) {
+                                         const QImage& device, const QRect& window) {
     FontEntry& known = entry(font, device);
     if (const auto found = known.pictures.find(text); found != known.pictures.end())
         return found->second;
+    const QRect area = picture_area(known.metrics, text);
+    if (qint64(area.width()) * area.height() > most_kept_pixels) {
+        part_ = draw_picture(known.qfont, known.metrics, text, device, area & window);
+        return part_;
+    }
     if (known.pictures.size() >= most_texts_per_font)
         known.pictures.clear();
-    return known.pictures.emplace(text, draw_picture(known.qfont, known.metrics, text, device))
+    return known.pictures
+        .emplace(text, draw_picture(known.qfont, known.metrics, text, device, area))
         .first->second;
 }
 
 int TextPictures::width(const Font& font, const QString& text, const QImage& device) {
-    return picture(font, text, device).width;
+    FontEntry& known = entry(font, device);
+    const auto found = known.pictures.find(text);
+    return found != known.pictures.end() ? found->second.width
+                                         : known.metrics.horizontalAdvance(text);
 }
 
 int TextPictures::height(const Font& font, const QImage& device) {

@@ -33,8 +33,12 @@ struct TextPicture {
 class TextPictures {
   public:
     // The picture of `text` in `font` (its colour aside), drawn for a device
-    // like `device` the first time it is asked for.
-    const TextPicture& picture(const Font& font, const QString& text, const QImage& device);
+    // like `device` the first time it is asked for and kept. A text too large
+    // to keep (a label in a huge font) is drawn afresh, and only as far as it
+    // lies within `window`, given relative to the cell's top-left corner; that
+    // picture lasts until the next call.
+    const TextPicture& picture(const Font& font, const QString& text, const QImage& device,
+                               const QRect& window);
     int width(const Font& font, const QString& text, const QImage& device);
     int height(const Font& font, const QImage& device);
 
@@ -48,6 +52,7 @@ class TextPictures {
     FontEntry& entry(const Font& font, const QImage& device);
 
     std::vector<std::unique_ptr<FontEntry>> fonts_;
+    TextPicture part_;
 };
 
 } // namespace kx

@@ -223,6 +223,16 @@ void TestCanvasText::kept_pictures_paint_what_a_painter_paints_data() {
         << serif_italic << "xyz" << QPoint(100, 30) << BrushStyle::Clear;
     QTest::newRow("over the top") << arial_bold << "Qg" << QPoint(20, -12) << BrushStyle::Solid;
     QTest::newRow("over the bottom") << serif_italic << "Qg" << QPoint(20, 70) << BrushStyle::Clear;
+    // Too large to keep: drawn afresh, as far as the bitmap reaches.
+    const Font giant{"MS Serif", 300, false, true, false, qRgb(0, 90, 0)};
+    const Font banner{"Arial", 150, true, false, true, qRgb(90, 0, 0)};
+    QTest::newRow("giant, over the top left")
+        << giant << "Wg" << QPoint(-60, -150) << BrushStyle::Solid;
+    QTest::newRow("giant, from inside") << giant << "Qj" << QPoint(30, 20) << BrushStyle::Clear;
+    QTest::newRow("giant, below the bitmap")
+        << giant << "Ay" << QPoint(0, 700) << BrushStyle::Solid;
+    QTest::newRow("long banner line") << banner << QString::fromUtf8("Wachstum ∑ Zerfall")
+                                      << QPoint(-400, -60) << BrushStyle::Solid;
     QTest::newRow("empty") << numbers << "" << QPoint(10, 10) << BrushStyle::Solid;
     QTest::newRow("blanks") << numbers << "   " << QPoint(10, 10) << BrushStyle::Solid;
 }
