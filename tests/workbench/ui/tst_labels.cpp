@@ -47,6 +47,12 @@ struct LabelFixture {
     void press(QPoint at) { label_tool().press(state(), plot, at, Qt::LeftButton); }
     // Types into the text field, as the keyboard does.
     void type(const QString& text) { QTest::keyClicks(window->memo1(), text); }
+    // The label mode on by its button, a press at `anchor` and `text` typed.
+    void start_label(QPoint anchor, const QString& text) {
+        QTest::mouseClick(plot.button(ToolRole::Label), Qt::LeftButton);
+        press(anchor);
+        type(text);
+    }
 
     ProgramFixture fixture;
     RunningProgram& program;
@@ -233,9 +239,7 @@ void LabelsTest::ok_writes_the_lines_at_the_anchor() {
 
 void LabelsTest::ok_keeps_the_mode_and_the_text() {
     LabelFixture f;
-    QTest::mouseClick(f.plot.button(ToolRole::Label), Qt::LeftButton);
-    f.press({50, 60});
-    f.type("A");
+    f.start_label({50, 60}, "A");
     QTest::mouseClick(f.window->ok_knopf(), Qt::LeftButton);
     QCOMPARE(f.state().mode, DrawMode::Label);
     QVERIFY(f.plot.button(ToolRole::Label)->down());
@@ -441,10 +445,8 @@ void LabelsTest::font_starts_as_the_workbench_font() {
 // 20 points are 27 pixels at 96 dpi, and 27 pixels make a line step of 32.
 void LabelsTest::font_button_takes_what_the_dialog_confirms() {
     LabelFixture f;
-    QTest::mouseClick(f.plot.button(ToolRole::Label), Qt::LeftButton);
     const QPoint anchor(80, 40);
-    f.press(anchor);
-    f.type("gross");
+    f.start_label(anchor, "gross");
     QFontDialog* shown = nullptr;
     when_font_dialog_opens([&](QFontDialog& dialog) {
         shown = &dialog;
@@ -539,10 +541,8 @@ void LabelsTest::font_dialog_shows_the_label_colour() {
 // The sample shows the chosen colour, and O&K writes the text in it.
 void LabelsTest::font_button_takes_the_chosen_colour() {
     LabelFixture f;
-    QTest::mouseClick(f.plot.button(ToolRole::Label), Qt::LeftButton);
     const QPoint anchor(90, 60);
-    f.press(anchor);
-    f.type("rot");
+    f.start_label(anchor, "rot");
     const QRgb start_colour = f.window->label_font().colour;
     QColor sample_colour;
     QRgb shown_first = 0;
@@ -572,9 +572,7 @@ void LabelsTest::font_button_takes_the_chosen_colour() {
 
 void LabelsTest::ending_the_mode_closes_the_window() {
     LabelFixture f;
-    QTest::mouseClick(f.plot.button(ToolRole::Label), Qt::LeftButton);
-    f.press({80, 40});
-    f.type("bleibt");
+    f.start_label({80, 40}, "bleibt");
     f.plot.ende();
     QCOMPARE(f.state().mode, DrawMode::None);
     QVERIFY(!f.window->isVisible());
