@@ -59,14 +59,17 @@ double to_world_y(const PlotSurface& plot, int row) {
 void update_scroll_offsets(PlotSurface& plot, int box_width, int box_height,
                            const ScrollPositions& bars) {
     const Canvas& surface = *plot.surface;
+    // Multiplied first: with the maximum equal to the span, as the plot
+    // window sets it, the offset is then the position itself, where the
+    // rounded quotient times the span falls one short for some positions.
     plot.scroll_x =
         bars.h_max <= 0
             ? 0
-            : trunc_to_int(Real(surface.width() - box_width) * (Real(bars.h_pos) / bars.h_max));
+            : trunc_to_int(Real(surface.width() - box_width) * Real(bars.h_pos) / bars.h_max);
     plot.scroll_y =
         bars.v_max <= 0
             ? 0
-            : trunc_to_int(Real(surface.height() - box_height) * (Real(bars.v_pos) / bars.v_max));
+            : trunc_to_int(Real(surface.height() - box_height) * Real(bars.v_pos) / bars.v_max);
 }
 
 } // namespace KX_REAL_NAMESPACE

@@ -241,6 +241,9 @@ void TestMapping::scrollOffsets_data() {
         << 800 << 507 << kx::ScrollPositions{100, 400, 1, 4} << 50 << 32;
     QTest::newRow("fraction truncated")
         << 800 << 507 << kx::ScrollPositions{1, 3, 1, 3} << 66 << 42;
+    // 23 * (13 / 23) and 46 * (26 / 46) come out just below 13 and 26.
+    QTest::newRow("position equal to the offset")
+        << 1000 - 23 << 635 - 46 << kx::ScrollPositions{13, 23, 26, 46} << 13 << 26;
     QTest::newRow("box larger than the surface")
         << 1200 << 700 << kx::ScrollPositions{0, 0, 0, 0} << 0 << 0;
     QTest::newRow("maximum 0 ignores the position")
