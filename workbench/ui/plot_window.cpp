@@ -386,10 +386,21 @@ void PlotWindow::layout_controls() {
 }
 
 // A maximum that would be negative (a plot box larger than the surface) is 0.
+// Both are set before the view is shown again: a position that the first
+// new maximum cuts back would otherwise be shown with the other bar's old
+// maximum.
 void PlotWindow::set_scroll_maxima() {
     const Canvas& surface = *state_.plot.surface;
-    scroll_bar1_->setMaximum(std::max(0, surface.width() - paint_box1_->width()));
-    scroll_bar2_->setMaximum(std::max(0, surface.height() - paint_box1_->height()));
+    const int h_pos = scroll_bar1_->value();
+    const int v_pos = scroll_bar2_->value();
+    {
+        const QSignalBlocker h_blocker(scroll_bar1_);
+        const QSignalBlocker v_blocker(scroll_bar2_);
+        scroll_bar1_->setMaximum(std::max(0, surface.width() - paint_box1_->width()));
+        scroll_bar2_->setMaximum(std::max(0, surface.height() - paint_box1_->height()));
+    }
+    if (scroll_bar1_->value() != h_pos || scroll_bar2_->value() != v_pos)
+        show_surface();
 }
 
 void PlotWindow::fenster_positionen() {

@@ -35,6 +35,7 @@ class StartupTest : public QObject {
     void k_switch_lowers_the_tool_bar();
     void plot_box_shows_the_visible_part_of_the_surface();
     void larger_window_than_surface_shows_it_from_the_top_left();
+    void enlarging_a_scrolled_window_keeps_bars_and_view_together();
     void closing_writes_the_settings_file();
     void missing_settings_file_starts_with_the_standard_view();
     void view_with_coinciding_edges_still_starts();
@@ -298,6 +299,27 @@ void StartupTest::larger_window_than_surface_shows_it_from_the_top_left() {
     QCOMPARE(shown.copy(0, 0, 616, 347), program.state().plot.surface->image());
     QCOMPARE(program.state().plot.scroll_x, 0);
     QCOMPARE(program.state().plot.scroll_y, 0);
+}
+
+// The window grows while the bars stand at the right end and half way
+// down: the horizontal one is cut back to its new maximum, the vertical one
+// keeps its position, and the view follows both.
+void StartupTest::enlarging_a_scrolled_window_keeps_bars_and_view_together() {
+    ProgramFixture fixture;
+    RunningProgram& program = fixture.start();
+    PlotWindow& plot = program.plot_window();
+    plot.show();
+    plot.scroll_bar2()->setValue(plot.scroll_bar2()->maximum() / 2);
+    const int v = plot.scroll_bar2()->value();
+    plot.resize(plot.width() + 100, plot.height() + 30);
+    QCOMPARE(plot.scroll_bar1()->value(), plot.scroll_bar1()->maximum());
+    QCOMPARE(plot.scroll_bar2()->value(), v);
+    const int h = plot.scroll_bar1()->value();
+    QCOMPARE(program.state().plot.scroll_x, h);
+    QCOMPARE(program.state().plot.scroll_y, v);
+    const QImage shown = plot.paint_box1()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QSize box = plot.paint_box1()->size();
+    QCOMPARE(shown, program.state().plot.surface->image().copy(h, v, box.width(), box.height()));
 }
 
 void StartupTest::closing_writes_the_settings_file() {
