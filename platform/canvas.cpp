@@ -214,20 +214,21 @@ void Canvas::text_out(int x, int y, const QString& text) {
                               static_cast<int>(std::clamp(-qint64(y), -far, far))),
                        image_.size());
     const TextPicture& picture = text_pictures().picture(font, text, image_, window);
-    const qint64 width = picture.width;
-    const qint64 height = picture.height;
-    // Far off the bitmap nothing shows; a margin of one cell height leaves
-    // room for italic overhang and keeps the arithmetic below in range.
-    const qint64 margin = height;
-    if (x - margin >= image_.width() || x + width + margin <= 0 || y - margin >= image_.height() ||
-        y + height + margin <= 0)
+    // What the text paints: its ink, and its cell on a solid brush.
+    const bool fills_cell = brush.style == BrushStyle::Solid;
+    const QRect painted =
+        fills_cell ? picture.covered | QRect(0, 0, picture.width, picture.height) : picture.covered;
+    if (painted.isEmpty())
         return;
-    // Glyphs may reach beyond their cell by the margin.
-    note_change(QRect(QPoint(static_cast<int>(std::max<qint64>(x - margin, 0)),
-                             static_cast<int>(std::max<qint64>(y - margin, 0))),
-                      QPoint(static_cast<int>(std::min<qint64>(x + width + margin, INT_MAX)),
-                             static_cast<int>(std::min<qint64>(y + height + margin, INT_MAX)))));
-    if (brush.style == BrushStyle::Solid)
+    const qint64 first_x = qint64(x) + painted.left(), last_x = qint64(x) + painted.right();
+    const qint64 first_y = qint64(y) + painted.top(), last_y = qint64(y) + painted.bottom();
+    if (first_x >= image_.width() || last_x < 0 || first_y >= image_.height() || last_y < 0)
+        return;
+    note_change(QRect(QPoint(static_cast<int>(std::max<qint64>(first_x, 0)),
+                             static_cast<int>(std::max<qint64>(first_y, 0))),
+                      QPoint(static_cast<int>(std::min<qint64>(last_x, image_.width() - 1)),
+                             static_cast<int>(std::min<qint64>(last_y, image_.height() - 1)))));
+    if (fills_cell)
         fill_clipped(QRect(x, y, picture.width, picture.height), brush.colour);
     const QRgb colour = opaque(font.colour);
     for (const TextPicture::Run& run : picture.runs) {

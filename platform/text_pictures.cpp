@@ -63,6 +63,7 @@ TextPicture draw_picture(const QFont& qfont, const QFontMetrics& metrics, const 
             while (x < bitmap.width() && qAlpha(pixels[x]) != 0)
                 ++x;
             picture.runs.push_back({start + area.left(), y + area.top(), x - start});
+            picture.covered |= QRect(start + area.left(), y + area.top(), x - start, 1);
         }
     }
     return picture;

@@ -28,6 +28,7 @@ struct TextPicture {
     int ascent = 0; // the cell's height is ascent + descent
     int height = 0;
     std::vector<Run> runs;
+    QRect covered; // around the runs; glyphs may reach beyond the cell
 };
 
 class TextPictures {

@@ -96,6 +96,14 @@ void TestCanvasChanges::changed_rectangle_holds_every_changed_pixel_data() {
         c.brush.style = BrushStyle::Clear;
         c.text_out(12, 14, "Wg");
     }) << QRect(0, 0, 64, 48);
+    // Accents stacked high above their letter reach far beyond the cell.
+    QTest::newRow("text with stacked accents") << Drawing([](Canvas& c) {
+        c.brush.style = BrushStyle::Clear;
+        c.text_out(20, 34, QString("a") + QString(12, QChar(0x0301)));
+    }) << QRect(0, 0, 64, 48);
+    // The cell (about 10 x 12 pixels) and the ink of the letters, no more.
+    QTest::newRow("text on a solid brush")
+        << Drawing([](Canvas& c) { c.text_out(30, 20, "Tj"); }) << QRect(27, 18, 20, 16);
 }
 
 void TestCanvasChanges::changed_rectangle_holds_every_changed_pixel() {
