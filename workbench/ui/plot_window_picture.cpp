@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <utility>
 
 namespace kx {
 inline namespace KX_REAL_NAMESPACE {
@@ -74,7 +75,7 @@ void PlotWindow::print_with(QPrinter* printer) {
     fuss_->setText(status_lead() + "Druckvorgang aktiviert");
     fuss_->repaint();
     set_app_cursor(AppCursor::Hourglass);
-    const QImage& picture = state_.plot.surface->image();
+    const QImage& picture = std::as_const(*state_.plot.surface).image();
     const QString document = "Kalix-Modulgrafik wird gedruckt";
     const PrintOutcome outcome = printer ? print_picture(*printer, picture, document)
                                          : print_on_default_printer(picture, document);
@@ -95,7 +96,7 @@ void PlotWindow::save_picture(bool as_pdf) {
     if (path.isEmpty())
         return;
     set_app_cursor(AppCursor::Hourglass);
-    const QString reason = kx::save_picture(state_.plot.surface->image(), path);
+    const QString reason = kx::save_picture(std::as_const(*state_.plot.surface).image(), path);
     set_app_cursor(AppCursor::Arrow);
     if (!reason.isEmpty())
         prompt_warning("Die Grafik wurde nicht gespeichert.", reason, " Grafik speichern",
@@ -103,7 +104,7 @@ void PlotWindow::save_picture(bool as_pdf) {
 }
 
 void PlotWindow::copy_picture() {
-    kx::copy_picture(state_.plot.surface->image());
+    kx::copy_picture(std::as_const(*state_.plot.surface).image());
 }
 
 } // namespace KX_REAL_NAMESPACE

@@ -226,8 +226,10 @@ void PictureCommandsTest::save_writes_the_whole_surface_and_keeps_the_mode() {
     point_mode_on(plot, state);
     const QImage picture = state.plot.surface->image().copy();
     ModalAnswerer answers("ja_knopf", fixture.dir.filePath(typed));
+    state.plot.surface->forget_changes();
 
     QTest::keyClick(&plot, Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(state.plot.surface->changed_rect().isEmpty());
 
     QCOMPARE(answers.dialog_files,
              QStringList{QDir(home_.filePath("Pictures")).filePath("kxexp-grafik.png")});
@@ -273,7 +275,10 @@ void PictureCommandsTest::copy_puts_the_surface_on_the_clipboard_and_keeps_the_m
     WorkbenchState& state = fixture.program->state();
     point_mode_on(plot, state);
     QGuiApplication::clipboard()->clear();
+    state.plot.surface->forget_changes();
     QTest::keyClick(&plot, Qt::Key_C, Qt::ControlModifier);
+    // Reading the picture changes nothing the screen must renew.
+    QVERIFY(state.plot.surface->changed_rect().isEmpty());
     QCOMPARE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
              state.plot.surface->image());
     QCOMPARE(state.mode, DrawMode::Point);
