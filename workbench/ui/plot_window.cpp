@@ -100,7 +100,7 @@ void PlotWindow::create_controls() {
     paint_box1_->setObjectName("PaintBox1");
     describe_control(paint_box1_, "Zeichenfläche", {});
     connect(paint_box1_, &PaintBox::paint_requested, this, &PlotWindow::paint_surface);
-    overlay_.set_repaint([this](const QRect& box) { paint_box1_->update(box); });
+    overlay_.set_repaint([this](const QRect& box) { paint_box1_->renew(box); });
     paint_box1_->installEventFilter(this);
 
     scroll_bar1_ = new QScrollBar(Qt::Horizontal, this);
@@ -348,7 +348,7 @@ void PlotWindow::show_surface() {
     if (shown != last_shown_)
         paint_box1_->update();
     else if (const QRect changed = surface.changed_rect() & shown; !changed.isEmpty())
-        paint_box1_->update(changed.translated(-shown.topLeft()));
+        paint_box1_->renew(changed.translated(-shown.topLeft()));
     last_shown_ = shown;
     surface.forget_changes();
 }
