@@ -1,6 +1,7 @@
 #include "workbench/ui/font_colour_choice.h"
 
 #include "platform/controls/system.h"
+#include "platform/pixel_op.h"
 #include "workbench/palette.h"
 
 #include <QCheckBox>
@@ -84,7 +85,7 @@ void set_chosen_colour(QFontDialog& dialog, QRgb colour) {
     QComboBox* list = colour_list(dialog);
     if (!list)
         return;
-    const QVariant value = QVariant::fromValue(qRgb(qRed(colour), qGreen(colour), qBlue(colour)));
+    const QVariant value = QVariant::fromValue(opaque(colour));
     int index = list->findData(value);
     if (index < 0) {
         // The list ends with at most one colour that is no drawing colour.
