@@ -22,23 +22,6 @@ QRgb* row_of(QImage& image, int y) {
     return reinterpret_cast<QRgb*>(image.scanLine(y));
 }
 
-// Pixels left..right of `pixels` that the 8-pixel row pattern `row` marks.
-void paint_pattern_row(QRgb* pixels, int left, int right, std::uint8_t row, QRgb colour,
-                       PenMode mode) {
-    if (row == 0xff && mode == PenMode::Copy) {
-        fill_pixels(pixels + left, static_cast<std::size_t>(right - left + 1), opaque(colour));
-        return;
-    }
-    if (row == 0)
-        return;
-    // Each marked column of the pattern, every eighth pixel: a hatch marks
-    // one or two of eight, and each pixel is painted once in any order.
-    for (int bit = 0; bit < 8; ++bit)
-        if (row & (1u << bit))
-            for (int x = left + ((bit - left) & 7); x <= right; x += 8)
-                paint_pixel(pixels[x], colour, mode);
-}
-
 } // namespace
 
 Canvas::Canvas(int width, int height)
@@ -267,22 +250,8 @@ void Canvas::flood_fill(int x, int y, QRgb colour) {
     if (brush.style == BrushStyle::Clear || !prepare() ||
         !area_is_there(image_, QPoint(x, y), colour))
         return;
-    // Each run is painted as soon as the search has read the rows around
-    // it, while they are still in the processor's caches.
-    QRgb* bits = row_of(image_, 0);
-    const qsizetype row_step = image_.bytesPerLine() / qsizetype(sizeof(QRgb));
-    const BrushPattern pattern(brush.style);
-    int left = INT_MAX, right = INT_MIN, top = INT_MAX, bottom = INT_MIN;
-    for_each_connected_span(std::as_const(image_), QPoint(x, y), colour, [&](const Span& span) {
-        paint_pattern_row(bits + span.y * row_step, span.left, span.right, pattern.row(span.y),
-                          brush.colour, PenMode::Copy);
-        left = std::min(left, span.left);
-        right = std::max(right, span.right);
-        top = std::min(top, span.y);
-        bottom = std::max(bottom, span.y);
-    });
-    if (left <= right)
-        note_change(QRect(QPoint(left, top), QPoint(right, bottom)));
+    note_change(
+        fill_connected_area(image_, QPoint(x, y), colour, BrushPattern(brush.style), brush.colour));
 }
 
 void Canvas::copy_from(int x, int y, int w, int h, const Canvas& source, int sx, int sy) {

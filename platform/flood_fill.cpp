@@ -1,10 +1,14 @@
 #include "platform/flood_fill.h"
 
+#include "platform/pixel_op.h"
 #include "platform/pixel_search.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
+#include <optional>
 #include <tuple>
+#include <utility>
 
 namespace kx {
 
@@ -12,7 +16,18 @@ namespace {
 
 constexpr QRgb rgb_bits = 0x00ffffffu;
 
-// Reads the rows of a Format_RGB32 bitmap through its own memory.
+// What a fill paints into the runs it finds, and where.
+struct RunPaint {
+    QRgb* bits; // the bitmap's own memory, written
+    BrushPattern pattern;
+    QRgb colour;
+};
+
+// Reads the rows of a Format_RGB32 bitmap through its own memory. A reader
+// that fills paints each run while it reads it: the run is then in the
+// processor's registers, and painting costs hardly more than reading. It
+// cannot know yet whether the run belongs to the area, so it paints every
+// run of the row and gives back the pixels of those the area does not reach.
 class RowReader {
   public:
     RowReader(const QImage& image, QRgb colour)
@@ -20,14 +35,29 @@ class RowReader {
           row_step_(image.bytesPerLine() / qsizetype(sizeof(QRgb))), width_(image.width()),
           colour_(colour) {}
 
+    RowReader(QImage& image, QRgb colour, const BrushPattern& pattern, QRgb paint)
+        : RowReader(std::as_const(image), colour) {
+        paint_ = RunPaint{reinterpret_cast<QRgb*>(image.bits()), pattern, paint};
+        bits_ = paint_->bits;
+    }
+
     // Appends the runs of row y whose pixels have the colour, left to right.
     void find_runs(int y, std::vector<Span>& runs) const {
         const QRgb* pixels = bits_ + y * row_step_;
         for (int x = first_pixel(pixels, 0, width_, colour_, true); x < width_;) {
-            const int end = first_pixel(pixels, x + 1, width_, colour_, false);
+            const int end =
+                paint_ ? paint_while_matching(paint_->bits + y * row_step_, x, width_, colour_,
+                                              paint_->pattern.row(y), paint_->colour)
+                       : first_pixel(pixels, x + 1, width_, colour_, false);
             runs.push_back({y, x, end - 1});
             x = first_pixel(pixels, end + 1, width_, colour_, true);
         }
+    }
+
+    // Gives a run that find_runs painted its colour back.
+    void unpaint(const Span& run) const {
+        fill_pixels(paint_->bits + run.y * row_step_ + run.left,
+                    static_cast<std::size_t>(run.right - run.left + 1), opaque(colour_));
     }
 
   private:
@@ -35,6 +65,7 @@ class RowReader {
     qsizetype row_step_;
     int width_;
     QRgb colour_;
+    std::optional<RunPaint> paint_;
 };
 
 // The runs of matching pixels of the rows, each row scanned whole when the
@@ -42,8 +73,8 @@ class RowReader {
 // a small one reads only its own rows.
 class RowRuns {
   public:
-    RowRuns(const QImage& image, QRgb colour)
-        : reader_(image, colour), rows_(static_cast<std::size_t>(image.height()), {0, -1}) {}
+    RowRuns(const RowReader& reader, int height)
+        : reader_(reader), rows_(static_cast<std::size_t>(height), {0, -1}) {}
 
     int height() const { return static_cast<int>(rows_.size()); }
     std::size_t count() const { return runs_.size(); }
@@ -77,9 +108,10 @@ class RowRuns {
 
     // The scanned rows are always one band (the search reaches only rows
     // next to scanned ones), so a row not yet scanned lies just above or
-    // just below it. A search going up reads the rows above in blocks, each
-    // block top down: the processor reads ahead along rising addresses only,
-    // and falling rows would make each row start with a wait for memory.
+    // just below it, and no row is read twice (a filling reader has painted
+    // it). A search going up reads the rows above in blocks, each block top
+    // down: the processor reads ahead along rising addresses only, and
+    // falling rows would make each row start with a wait for memory.
     void scan(int y) {
         if (scanned(y))
             return;
@@ -101,10 +133,10 @@ class RowRuns {
     std::vector<Row> rows_;
 };
 
-// Visits the runs connected to the start run, each once, when the search
-// takes it: a run touches the runs of the rows above and below that share a
-// column with it. Both neighbour rows are scanned before the run is visited.
-void visit_connected_runs(RowRuns& rows, std::size_t start, const SpanVisitor& visit) {
+// Which of the scanned runs are connected to the start run, one flag per
+// run: a run touches the runs of the rows above and below that share a
+// column with it.
+std::vector<std::uint8_t> connected_runs(RowRuns& rows, std::size_t start) {
     std::vector<std::uint8_t> reached(rows.count(), 0);
     std::vector<std::size_t> pending{start};
     reached[start] = 1;
@@ -123,8 +155,8 @@ void visit_connected_runs(RowRuns& rows, std::size_t start, const SpanVisitor& v
                     pending.push_back(i);
                 }
         }
-        visit(run);
     }
+    return reached;
 }
 
 } // namespace
@@ -134,23 +166,43 @@ bool area_is_there(const QImage& image, QPoint start, QRgb colour) {
            ((image.pixel(start) ^ colour) & rgb_bits) == 0;
 }
 
-void for_each_connected_span(const QImage& image, QPoint start, QRgb colour,
-                             const SpanVisitor& visit) {
-    if (!area_is_there(image, start, colour))
-        return;
-    RowRuns rows(image, colour);
-    const std::size_t start_run = rows.first_reaching(start.y(), start.x());
-    visit_connected_runs(rows, start_run, visit);
-}
-
 std::vector<Span> connected_spans(const QImage& image, QPoint start, QRgb colour) {
+    if (!area_is_there(image, start, colour))
+        return {};
+    RowRuns rows(RowReader(image, colour), image.height());
+    const std::vector<std::uint8_t> reached =
+        connected_runs(rows, rows.first_reaching(start.y(), start.x()));
     std::vector<Span> spans;
-    for_each_connected_span(image, start, colour,
-                            [&spans](const Span& span) { spans.push_back(span); });
+    for (std::size_t i = 0; i < reached.size(); ++i)
+        if (reached[i])
+            spans.push_back(rows.run(i));
     std::sort(spans.begin(), spans.end(), [](const Span& a, const Span& b) {
         return std::tie(a.y, a.left) < std::tie(b.y, b.left);
     });
     return spans;
+}
+
+QRect fill_connected_area(QImage& image, QPoint start, QRgb colour, const BrushPattern& pattern,
+                          QRgb paint) {
+    if (!area_is_there(image, start, colour))
+        return {};
+    const RowReader reader(image, colour, pattern, paint);
+    RowRuns rows(reader, image.height());
+    const std::vector<std::uint8_t> reached =
+        connected_runs(rows, rows.first_reaching(start.y(), start.x()));
+    int left = INT_MAX, right = INT_MIN, top = INT_MAX, bottom = INT_MIN;
+    for (std::size_t i = 0; i < reached.size(); ++i) {
+        const Span& run = rows.run(i);
+        if (!reached[i]) {
+            reader.unpaint(run);
+            continue;
+        }
+        left = std::min(left, run.left);
+        right = std::max(right, run.right);
+        top = std::min(top, run.y);
+        bottom = std::max(bottom, run.y);
+    }
+    return QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
 } // namespace kx

@@ -1,8 +1,10 @@
 #pragma once
+#include "platform/hatch.h"
+
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 #include <QRgb>
-#include <functional>
 #include <vector>
 
 namespace kx {
@@ -23,13 +25,9 @@ std::vector<Span> connected_spans(const QImage& image, QPoint start, QRgb colour
 // colour.
 bool area_is_there(const QImage& image, QPoint start, QRgb colour);
 
-// Calls `visit` once for each run of that area, in the order the search
-// takes them. Each row's runs are found from the whole row when the search
-// first reaches it, and a run is visited only after its own row and both
-// neighbour rows have been read: `visit` may repaint the run it is given
-// (the pixels of the image, not the image object itself).
-using SpanVisitor = std::function<void(const Span&)>;
-void for_each_connected_span(const QImage& image, QPoint start, QRgb colour,
-                             const SpanVisitor& visit);
+// Paints the pixels of that area that `pattern` marks with `paint` and
+// returns the area's bounding box, empty when there is no area.
+QRect fill_connected_area(QImage& image, QPoint start, QRgb colour, const BrushPattern& pattern,
+                          QRgb paint);
 
 } // namespace kx

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <cwchar>
 
 namespace kx {
@@ -27,6 +28,23 @@ inline void fill_pixels(QRgb* pixels, std::size_t count, QRgb colour) {
         std::wmemset(reinterpret_cast<wchar_t*>(pixels), static_cast<wchar_t>(colour), count);
     else
         std::fill(pixels, pixels + count, colour);
+}
+
+// Pixels left..right of `pixels` that the 8-pixel row pattern `row` marks.
+inline void paint_pattern_row(QRgb* pixels, int left, int right, std::uint8_t row, QRgb colour,
+                              PenMode mode) {
+    if (row == 0xff && mode == PenMode::Copy) {
+        fill_pixels(pixels + left, static_cast<std::size_t>(right - left + 1), opaque(colour));
+        return;
+    }
+    if (row == 0)
+        return;
+    // Each marked column of the pattern, every eighth pixel: a hatch marks
+    // one or two of eight, and each pixel is painted once in any order.
+    for (int bit = 0; bit < 8; ++bit)
+        if (row & (1u << bit))
+            for (int x = left + ((bit - left) & 7); x <= right; x += 8)
+                paint_pixel(pixels[x], colour, mode);
 }
 
 } // namespace kx

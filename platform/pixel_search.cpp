@@ -1,5 +1,7 @@
 #include "platform/pixel_search.h"
 
+#include "platform/pixel_op.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -49,6 +51,15 @@ int first_in_words(const QRgb* pixels, int from, int width, QRgb rgb, bool match
             break;
     }
     return first_one_by_one(pixels, from, width, rgb, matching);
+}
+
+// Searches first, then paints the run found.
+template <PixelSearch search>
+int paint_after_search(QRgb* pixels, int from, int width, QRgb rgb, std::uint8_t pattern,
+                       QRgb paint) {
+    const int end = search(pixels, from, width, rgb, false);
+    paint_pattern_row(pixels, from, end - 1, pattern, paint, PenMode::Copy);
+    return end;
 }
 
 #ifdef KX_PIXEL_SEARCH_AVX2
@@ -117,6 +128,47 @@ __attribute__((target("avx2"))) int first_in_avx2(const QRgb* pixels, int from, 
     return first_one_by_one(pixels, from, width, rgb, matching);
 }
 
+// All ones in lane j for pixel from + j when `pattern` marks it: the same
+// for every eight pixels from there on, as the pattern repeats every eight.
+__attribute__((target("avx2"))) inline __m256i marked_lanes(std::uint8_t pattern, int from) {
+    alignas(32) std::uint32_t lanes[8];
+    for (int j = 0; j < 8; ++j)
+        lanes[j] = (pattern >> ((from + j) & 7) & 1u) != 0 ? ~0u : 0u;
+    return _mm256_load_si256(reinterpret_cast<const __m256i*>(lanes));
+}
+
+// Pixel by pixel up to the next 32-byte boundary, then 64 per step while
+// all of them match, each step's pixels painted while still in registers;
+// the rest, where the run ends, searched and then painted.
+__attribute__((target("avx2"))) int paint_in_avx2(QRgb* pixels, int from, int width, QRgb rgb,
+                                                  std::uint8_t pattern, QRgb paint) {
+    const QRgb colour = opaque(paint);
+    for (; from < width && reinterpret_cast<std::uintptr_t>(pixels + from) % 32 != 0; ++from) {
+        if (!has_rgb(pixels[from], rgb))
+            return from;
+        if ((pattern >> (from & 7) & 1u) != 0)
+            pixels[from] = colour;
+    }
+    const __m256i bits = _mm256_set1_epi32(static_cast<int>(rgb_bits));
+    const __m256i wanted = _mm256_set1_epi32(static_cast<int>(rgb & rgb_bits));
+    const __m256i colours = _mm256_set1_epi32(static_cast<int>(colour));
+    const __m256i marked = marked_lanes(pattern, from);
+    for (; from + 64 <= width; from += 64) {
+        auto* const block = reinterpret_cast<__m256i*>(pixels + from);
+        __m256i eight[8];
+        __m256i differ = _mm256_setzero_si256();
+        for (int i = 0; i < 8; ++i) {
+            eight[i] = _mm256_load_si256(block + i);
+            differ = _mm256_or_si256(differ, _mm256_xor_si256(eight[i], wanted));
+        }
+        if (!_mm256_testz_si256(differ, bits))
+            break;
+        for (int i = 0; i < 8; ++i)
+            _mm256_store_si256(block + i, _mm256_blendv_epi8(eight[i], colours, marked));
+    }
+    return paint_after_search<first_in_avx2>(pixels, from, width, rgb, pattern, paint);
+}
+
 bool has_avx2() {
     __builtin_cpu_init();
     return __builtin_cpu_supports("avx2");
@@ -138,6 +190,22 @@ std::vector<PixelSearch> pixel_searches() {
 int first_pixel(const QRgb* pixels, int from, int width, QRgb rgb, bool matching) {
     static const PixelSearch search = pixel_searches().front();
     return search(pixels, from, width, rgb, matching);
+}
+
+std::vector<MatchingPaint> matching_paints() {
+    std::vector<MatchingPaint> paints;
+#ifdef KX_PIXEL_SEARCH_AVX2
+    if (has_avx2())
+        paints.push_back(paint_in_avx2);
+#endif
+    paints.push_back(paint_after_search<first_in_words>);
+    return paints;
+}
+
+int paint_while_matching(QRgb* pixels, int from, int width, QRgb rgb, std::uint8_t pattern,
+                         QRgb paint) {
+    static const MatchingPaint painting = matching_paints().front();
+    return painting(pixels, from, width, rgb, pattern, paint);
 }
 
 } // namespace kx

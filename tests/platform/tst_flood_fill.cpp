@@ -5,6 +5,7 @@
 
 #include "platform/canvas.h"
 #include "platform/flood_fill.h"
+#include "platform/hatch.h"
 #include "support/canvas_art.h"
 
 #include <QtTest>
@@ -302,8 +303,9 @@ void TestFloodFill::fill_paints_the_component_and_notes_its_box_data() {
     add_maze_rows();
 }
 
-// The canvas paints each run while the search is still going on: exactly
-// the component changes colour, and the changed rectangle is its box.
+// The canvas paints the runs of each row as it reads them and gives those
+// the area does not reach back their colour: exactly the component's pixels
+// that the brush marks change colour, and the changed rectangle is its box.
 void TestFloodFill::fill_paints_the_component_and_notes_its_box() {
     QFETCH(QSize, size);
     QFETCH(int, wall_percent);
@@ -311,23 +313,26 @@ void TestFloodFill::fill_paints_the_component_and_notes_its_box() {
     QFETCH(QPoint, start);
     const QImage maze = random_maze(size, wall_percent, seed, start, black);
     const std::vector<bool> component = white_component(maze, start);
-    Canvas canvas(size.width(), size.height());
-    canvas.image() = maze;
-    canvas.forget_changes();
-    canvas.brush.colour = red;
-    canvas.flood_fill(start.x(), start.y(), white);
+    for (const BrushStyle style : {BrushStyle::Solid, BrushStyle::FDiagonal, BrushStyle::Cross}) {
+        Canvas canvas(size.width(), size.height());
+        canvas.image() = maze;
+        canvas.forget_changes();
+        canvas.brush = Brush{red, style};
+        canvas.flood_fill(start.x(), start.y(), white);
 
-    QRect box;
-    for (int y = 0; y < size.height(); ++y)
-        for (int x = 0; x < size.width(); ++x) {
-            const bool inside = component[std::size_t(y) * size.width() + x];
-            if (inside)
-                box |= QRect(x, y, 1, 1);
-            const QRgb expected = inside ? red : maze.pixel(x, y);
-            if (canvas.pixel(x, y) != expected)
-                QFAIL(qPrintable(QString("pixel (%1, %2)").arg(x).arg(y)));
-        }
-    QCOMPARE(canvas.changed_rect(), box);
+        QRect box;
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x) {
+                const bool inside = component[std::size_t(y) * size.width() + x];
+                if (inside)
+                    box |= QRect(x, y, 1, 1);
+                const QRgb expected = inside && brush_paints(style, x, y) ? red : maze.pixel(x, y);
+                if (canvas.pixel(x, y) != expected)
+                    QFAIL(qPrintable(
+                        QString("brush %1, pixel (%2, %3)").arg(int(style)).arg(x).arg(y)));
+            }
+        QCOMPARE(canvas.changed_rect(), box);
+    }
 }
 
 QTEST_APPLESS_MAIN(TestFloodFill)

@@ -1,11 +1,14 @@
 // The search for the first pixel of a row that has, or has not, an RGB
 // value: every way of searching the processor can run gives the answer of
 // a plain pixel-by-pixel loop, at every place the wide registers split a
-// row (8 and 32 pixels), whatever the alpha bytes.
+// row (8 and 32 pixels), whatever the alpha bytes. The same for the search
+// that paints the run it passes with an 8-pixel pattern.
 
 #include "platform/pixel_search.h"
 
 #include <QtTest>
+#include <algorithm>
+#include <cstdint>
 #include <random>
 #include <vector>
 
@@ -23,6 +26,15 @@ int first_plainly(const std::vector<QRgb>& row, int from, QRgb rgb, bool matchin
     return width;
 }
 
+// What a plain loop paints of the run from `from` on, and where the run ends.
+int paint_plainly(std::vector<QRgb>& row, int from, QRgb rgb, std::uint8_t pattern, QRgb paint) {
+    const int end = first_plainly(row, from, rgb, false);
+    for (int x = from; x < end; ++x)
+        if ((pattern >> (x & 7) & 1u) != 0)
+            row[static_cast<std::size_t>(x)] = paint | 0xff000000u;
+    return end;
+}
+
 } // namespace
 
 class TestPixelSearch : public QObject {
@@ -33,6 +45,8 @@ class TestPixelSearch : public QObject {
     void every_search_finds_the_first();
     void random_rows_agree_with_a_plain_loop();
     void every_alignment_of_the_start_agrees_with_a_plain_loop();
+    void every_paint_agrees_with_a_plain_loop_data();
+    void every_paint_agrees_with_a_plain_loop();
 };
 
 void TestPixelSearch::every_search_finds_the_first_data() {
@@ -124,6 +138,49 @@ void TestPixelSearch::every_alignment_of_the_start_agrees_with_a_plain_loop() {
                         QCOMPARE(search(buffer + offset, from, width, 0xffffffffu, matching),
                                  first_plainly(row, from, 0xffffffffu, matching));
             }
+}
+
+void TestPixelSearch::every_paint_agrees_with_a_plain_loop_data() {
+    QTest::addColumn<int>("pattern");
+    QTest::newRow("solid") << 0xff;
+    QTest::newRow("one of eight") << 0x10;
+    QTest::newRow("first and last of eight") << 0x81;
+    QTest::newRow("two apart") << 0x11;
+    QTest::newRow("none") << 0x00;
+}
+
+// Rows of random runs of white, white of another alpha and grey, placed at
+// each of the eight pixel offsets from a 32-byte boundary (where the wide
+// painting starts its steps), painted from random places; the paint
+// colour's alpha byte is 0 and must come out as 0xff.
+void TestPixelSearch::every_paint_agrees_with_a_plain_loop() {
+    QFETCH(int, pattern);
+    const QRgb white = 0xffffffffu, paint = 0x00c81e28u;
+    const QRgb palette[] = {white, 0x00ffffffu, 0xff808080u};
+    std::mt19937 random(static_cast<unsigned>(pattern) + 5);
+    constexpr int most = 300;
+    alignas(32) QRgb buffer[most + 8];
+    for (int round = 0; round < 400; ++round) {
+        const int width = std::uniform_int_distribution<int>(0, most)(random);
+        std::vector<QRgb> row;
+        while (static_cast<int>(row.size()) < width) {
+            // Mostly white, so that many runs are long enough for the wide steps.
+            const QRgb colour = palette[random() % 4 == 0 ? 1 + random() % 2 : 0];
+            const int length = std::uniform_int_distribution<int>(1, 140)(random);
+            for (int i = 0; i < length && static_cast<int>(row.size()) < width; ++i)
+                row.push_back(colour);
+        }
+        const int offset = round % 8;
+        const int from = std::uniform_int_distribution<int>(0, std::min(width, 20))(random);
+        std::vector<QRgb> expected = row;
+        const int end = paint_plainly(expected, from, white, std::uint8_t(pattern), paint);
+        for (const MatchingPaint painting : matching_paints()) {
+            std::copy(row.begin(), row.end(), buffer + offset);
+            QCOMPARE(painting(buffer + offset, from, width, white, std::uint8_t(pattern), paint),
+                     end);
+            QCOMPARE(std::vector<QRgb>(buffer + offset, buffer + offset + width), expected);
+        }
+    }
 }
 
 QTEST_APPLESS_MAIN(TestPixelSearch)
