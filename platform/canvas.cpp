@@ -9,7 +9,6 @@
 #include "platform/thin_line.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstdint>
 #include <cstring>
 #include <tuple>

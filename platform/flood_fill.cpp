@@ -16,18 +16,23 @@ namespace {
 
 constexpr QRgb rgb_bits = 0x00ffffffu;
 
-// What a fill paints into the runs it finds, and where.
+// What a fill paints into the runs it finds, and how far it has painted
+// each while reading it.
 struct RunPaint {
     QRgb* bits; // the bitmap's own memory, written
     BrushPattern pattern;
     QRgb colour;
+    std::vector<int> painted_ends; // for each run found, in the order found
 };
 
 // Reads the rows of a Format_RGB32 bitmap through its own memory. A reader
-// that fills paints each run while it reads it: the run is then in the
+// that fills paints each run while it reads it: the pixels are then in the
 // processor's registers, and painting costs hardly more than reading. It
 // cannot know yet whether the run belongs to the area, so it paints every
-// run of the row and gives back the pixels of those the area does not reach.
+// run of the row, and settle() gives the pixels of the runs the area does
+// not reach back. Only pixels that are exactly the opaque colour are
+// painted while reading, so that giving them back is exact; a run's pixels
+// from the first of another alpha byte on wait for settle().
 class RowReader {
   public:
     RowReader(const QImage& image, QRgb colour)
@@ -37,27 +42,40 @@ class RowReader {
 
     RowReader(QImage& image, QRgb colour, const BrushPattern& pattern, QRgb paint)
         : RowReader(std::as_const(image), colour) {
-        paint_ = RunPaint{reinterpret_cast<QRgb*>(image.bits()), pattern, paint};
+        paint_ = RunPaint{reinterpret_cast<QRgb*>(image.bits()), pattern, opaque(paint), {}};
         bits_ = paint_->bits;
     }
 
     // Appends the runs of row y whose pixels have the colour, left to right.
-    void find_runs(int y, std::vector<Span>& runs) const {
+    void find_runs(int y, std::vector<Span>& runs) {
         const QRgb* pixels = bits_ + y * row_step_;
         for (int x = first_pixel(pixels, 0, width_, colour_, true); x < width_;) {
-            const int end =
-                paint_ ? paint_while_matching(paint_->bits + y * row_step_, x, width_, colour_,
-                                              paint_->pattern.row(y), paint_->colour)
-                       : first_pixel(pixels, x + 1, width_, colour_, false);
+            int end = x + 1;
+            if (paint_) {
+                end = paint_while_equal(paint_->bits + y * row_step_, x, width_, opaque(colour_),
+                                        paint_->pattern.row(y), paint_->colour);
+                paint_->painted_ends.push_back(end);
+            }
+            end = first_pixel(pixels, end, width_, colour_, false);
             runs.push_back({y, x, end - 1});
             x = first_pixel(pixels, end + 1, width_, colour_, true);
         }
     }
 
-    // Gives a run that find_runs painted its colour back.
-    void unpaint(const Span& run) const {
-        fill_pixels(paint_->bits + run.y * row_step_ + run.left,
-                    static_cast<std::size_t>(run.right - run.left + 1), opaque(colour_));
+    // Once the search knows whether the run found as number `found`
+    // belongs to the area: paints the rest of a run that does, and gives
+    // the painted pixels of a run that does not their colour back.
+    void settle(std::size_t found, const Span& run, bool in_area) {
+        if (!paint_)
+            return;
+        QRgb* const row = paint_->bits + run.y * row_step_;
+        const int painted_end = paint_->painted_ends[found];
+        if (in_area)
+            paint_pattern_row(row, painted_end, run.right, paint_->pattern.row(run.y),
+                              paint_->colour, PenMode::Copy);
+        else
+            fill_pixels(row + run.left, static_cast<std::size_t>(painted_end - run.left),
+                        opaque(colour_));
     }
 
   private:
@@ -73,7 +91,7 @@ class RowReader {
 // a small one reads only its own rows.
 class RowRuns {
   public:
-    RowRuns(const RowReader& reader, int height)
+    RowRuns(RowReader& reader, int height)
         : reader_(reader), rows_(static_cast<std::size_t>(height), {0, -1}) {}
 
     int height() const { return static_cast<int>(rows_.size()); }
@@ -128,7 +146,7 @@ class RowRuns {
         row.end = qsizetype(runs_.size());
     }
 
-    RowReader reader_;
+    RowReader& reader_;
     std::vector<Span> runs_; // the scanned rows' runs, each row's together
     std::vector<Row> rows_;
 };
@@ -169,7 +187,8 @@ bool area_is_there(const QImage& image, QPoint start, QRgb colour) {
 std::vector<Span> connected_spans(const QImage& image, QPoint start, QRgb colour) {
     if (!area_is_there(image, start, colour))
         return {};
-    RowRuns rows(RowReader(image, colour), image.height());
+    RowReader reader(image, colour);
+    RowRuns rows(reader, image.height());
     const std::vector<std::uint8_t> reached =
         connected_runs(rows, rows.first_reaching(start.y(), start.x()));
     std::vector<Span> spans;
@@ -186,17 +205,16 @@ QRect fill_connected_area(QImage& image, QPoint start, QRgb colour, const BrushP
                           QRgb paint) {
     if (!area_is_there(image, start, colour))
         return {};
-    const RowReader reader(image, colour, pattern, paint);
+    RowReader reader(image, colour, pattern, paint);
     RowRuns rows(reader, image.height());
     const std::vector<std::uint8_t> reached =
         connected_runs(rows, rows.first_reaching(start.y(), start.x()));
     int left = INT_MAX, right = INT_MIN, top = INT_MAX, bottom = INT_MIN;
     for (std::size_t i = 0; i < reached.size(); ++i) {
         const Span& run = rows.run(i);
-        if (!reached[i]) {
-            reader.unpaint(run);
+        reader.settle(i, run, reached[i] != 0);
+        if (!reached[i])
             continue;
-        }
         left = std::min(left, run.left);
         right = std::max(right, run.right);
         top = std::min(top, run.y);

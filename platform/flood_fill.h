@@ -25,8 +25,9 @@ std::vector<Span> connected_spans(const QImage& image, QPoint start, QRgb colour
 // colour.
 bool area_is_there(const QImage& image, QPoint start, QRgb colour);
 
-// Paints the pixels of that area that `pattern` marks with `paint` and
-// returns the area's bounding box, empty when there is no area.
+// Paints the pixels of that area that `pattern` marks with `paint` (alpha
+// byte 0xff) and returns the area's bounding box, empty when there is no
+// area. Every other pixel keeps all its bytes.
 QRect fill_connected_area(QImage& image, QPoint start, QRgb colour, const BrushPattern& pattern,
                           QRgb paint);
 

@@ -1,7 +1,5 @@
 #include "platform/pixel_search.h"
 
-#include "platform/pixel_op.h"
-
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -53,13 +51,14 @@ int first_in_words(const QRgb* pixels, int from, int width, QRgb rgb, bool match
     return first_one_by_one(pixels, from, width, rgb, matching);
 }
 
-// Searches first, then paints the run found.
-template <PixelSearch search>
-int paint_after_search(QRgb* pixels, int from, int width, QRgb rgb, std::uint8_t pattern,
-                       QRgb paint) {
-    const int end = search(pixels, from, width, rgb, false);
-    paint_pattern_row(pixels, from, end - 1, pattern, paint, PenMode::Copy);
-    return end;
+// Pixel by pixel: for processors without wide registers, and for the
+// pixels before a 32-byte boundary and after the last step of 64.
+int paint_one_by_one(QRgb* pixels, int from, int width, QRgb pixel, std::uint8_t pattern,
+                     QRgb paint) {
+    for (; from < width && pixels[from] == pixel; ++from)
+        if ((pattern >> (from & 7) & 1u) != 0)
+            pixels[from] = paint;
+    return from;
 }
 
 #ifdef KX_PIXEL_SEARCH_AVX2
@@ -131,27 +130,26 @@ __attribute__((target("avx2"))) int first_in_avx2(const QRgb* pixels, int from, 
 // All ones in lane j for pixel from + j when `pattern` marks it: the same
 // for every eight pixels from there on, as the pattern repeats every eight.
 __attribute__((target("avx2"))) inline __m256i marked_lanes(std::uint8_t pattern, int from) {
-    alignas(32) std::uint32_t lanes[8];
-    for (int j = 0; j < 8; ++j)
-        lanes[j] = (pattern >> ((from + j) & 7) & 1u) != 0 ? ~0u : 0u;
-    return _mm256_load_si256(reinterpret_cast<const __m256i*>(lanes));
+    const auto lane = [pattern, from](int j) {
+        return (pattern >> ((from + j) & 7) & 1u) != 0 ? -1 : 0;
+    };
+    return _mm256_setr_epi32(lane(0), lane(1), lane(2), lane(3), lane(4), lane(5), lane(6),
+                             lane(7));
 }
 
 // Pixel by pixel up to the next 32-byte boundary, then 64 per step while
-// all of them match, each step's pixels painted while still in registers;
-// the rest, where the run ends, searched and then painted.
-__attribute__((target("avx2"))) int paint_in_avx2(QRgb* pixels, int from, int width, QRgb rgb,
+// all of them are equal to `pixel`, each step's pixels painted while still
+// in registers, then eight per step, and the last few pixel by pixel.
+__attribute__((target("avx2"))) int paint_in_avx2(QRgb* pixels, int from, int width, QRgb pixel,
                                                   std::uint8_t pattern, QRgb paint) {
-    const QRgb colour = opaque(paint);
-    for (; from < width && reinterpret_cast<std::uintptr_t>(pixels + from) % 32 != 0; ++from) {
-        if (!has_rgb(pixels[from], rgb))
-            return from;
-        if ((pattern >> (from & 7) & 1u) != 0)
-            pixels[from] = colour;
-    }
-    const __m256i bits = _mm256_set1_epi32(static_cast<int>(rgb_bits));
-    const __m256i wanted = _mm256_set1_epi32(static_cast<int>(rgb & rgb_bits));
-    const __m256i colours = _mm256_set1_epi32(static_cast<int>(colour));
+    const int misaligned =
+        static_cast<int>(reinterpret_cast<std::uintptr_t>(pixels + from) % 32 / 4);
+    const int boundary = misaligned == 0 ? from : std::min(width, from + 8 - misaligned);
+    from = paint_one_by_one(pixels, from, boundary, pixel, pattern, paint);
+    if (from < boundary)
+        return from;
+    const __m256i wanted = _mm256_set1_epi32(static_cast<int>(pixel));
+    const __m256i paints = _mm256_set1_epi32(static_cast<int>(paint));
     const __m256i marked = marked_lanes(pattern, from);
     for (; from + 64 <= width; from += 64) {
         auto* const block = reinterpret_cast<__m256i*>(pixels + from);
@@ -161,12 +159,20 @@ __attribute__((target("avx2"))) int paint_in_avx2(QRgb* pixels, int from, int wi
             eight[i] = _mm256_load_si256(block + i);
             differ = _mm256_or_si256(differ, _mm256_xor_si256(eight[i], wanted));
         }
-        if (!_mm256_testz_si256(differ, bits))
+        if (!_mm256_testz_si256(differ, differ))
             break;
         for (int i = 0; i < 8; ++i)
-            _mm256_store_si256(block + i, _mm256_blendv_epi8(eight[i], colours, marked));
+            _mm256_store_si256(block + i, _mm256_blendv_epi8(eight[i], paints, marked));
     }
-    return paint_after_search<first_in_avx2>(pixels, from, width, rgb, pattern, paint);
+    for (; from + 8 <= width; from += 8) {
+        auto* const block = reinterpret_cast<__m256i*>(pixels + from);
+        const __m256i eight = _mm256_load_si256(block);
+        const __m256i differ = _mm256_xor_si256(eight, wanted);
+        if (!_mm256_testz_si256(differ, differ))
+            break;
+        _mm256_store_si256(block, _mm256_blendv_epi8(eight, paints, marked));
+    }
+    return paint_one_by_one(pixels, from, width, pixel, pattern, paint);
 }
 
 bool has_avx2() {
@@ -192,20 +198,20 @@ int first_pixel(const QRgb* pixels, int from, int width, QRgb rgb, bool matching
     return search(pixels, from, width, rgb, matching);
 }
 
-std::vector<MatchingPaint> matching_paints() {
-    std::vector<MatchingPaint> paints;
+std::vector<EqualRunPainter> equal_run_painters() {
+    std::vector<EqualRunPainter> painters;
 #ifdef KX_PIXEL_SEARCH_AVX2
     if (has_avx2())
-        paints.push_back(paint_in_avx2);
+        painters.push_back(paint_in_avx2);
 #endif
-    paints.push_back(paint_after_search<first_in_words>);
-    return paints;
+    painters.push_back(paint_one_by_one);
+    return painters;
 }
 
-int paint_while_matching(QRgb* pixels, int from, int width, QRgb rgb, std::uint8_t pattern,
-                         QRgb paint) {
-    static const MatchingPaint painting = matching_paints().front();
-    return painting(pixels, from, width, rgb, pattern, paint);
+int paint_while_equal(QRgb* pixels, int from, int width, QRgb pixel, std::uint8_t pattern,
+                      QRgb paint) {
+    static const EqualRunPainter painter = equal_run_painters().front();
+    return painter(pixels, from, width, pixel, pattern, paint);
 }
 
 } // namespace kx

@@ -18,17 +18,19 @@ int first_pixel(const QRgb* pixels, int from, int width, QRgb rgb, bool matching
 using PixelSearch = int (*)(const QRgb* pixels, int from, int width, QRgb rgb, bool matching);
 std::vector<PixelSearch> pixel_searches();
 
-// first_pixel(pixels, from, width, rgb, false), painting on its way the
-// pixels from .. end - 1 that `pattern` marks (bit x & 7 for pixel x) with
-// `paint`. One pass: each pixel is written while it is being read, which
-// takes hardly longer than the search alone.
-int paint_while_matching(QRgb* pixels, int from, int width, QRgb rgb, std::uint8_t pattern,
-                         QRgb paint);
+// The first x of from .. width - 1 whose pixel is not exactly `pixel`
+// (alpha byte included), width when none; on its way it sets the pixels of
+// from .. x - 1 that `pattern` marks (bit x & 7 for pixel x) to `paint`.
+// The wide way reads, compares and writes 64 pixels per step, which takes
+// hardly longer than reading them.
+int paint_while_equal(QRgb* pixels, int from, int width, QRgb pixel, std::uint8_t pattern,
+                      QRgb paint);
 
-// Every way of painting so this processor can run, the one
-// paint_while_matching uses first.
-using MatchingPaint = int (*)(QRgb* pixels, int from, int width, QRgb rgb, std::uint8_t pattern,
-                              QRgb paint);
-std::vector<MatchingPaint> matching_paints();
+// Every way of that painting this processor can run, the one
+// paint_while_equal uses first, so that each can be checked against the
+// others.
+using EqualRunPainter = int (*)(QRgb* pixels, int from, int width, QRgb pixel, std::uint8_t pattern,
+                                QRgb paint);
+std::vector<EqualRunPainter> equal_run_painters();
 
 } // namespace kx

@@ -306,12 +306,21 @@ void TestFloodFill::fill_paints_the_component_and_notes_its_box_data() {
 // The canvas paints the runs of each row as it reads them and gives those
 // the area does not reach back their colour: exactly the component's pixels
 // that the brush marks change colour, and the changed rectangle is its box.
+// Every other pixel keeps all its bytes, also white ones of another alpha
+// byte (one in ten of the white pixels), which count as white.
 void TestFloodFill::fill_paints_the_component_and_notes_its_box() {
     QFETCH(QSize, size);
     QFETCH(int, wall_percent);
     QFETCH(unsigned, seed);
     QFETCH(QPoint, start);
-    const QImage maze = random_maze(size, wall_percent, seed, start, black);
+    QImage maze = random_maze(size, wall_percent, seed, start, black);
+    std::mt19937 random(seed);
+    for (int y = 0; y < size.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(maze.scanLine(y));
+        for (int x = 0; x < size.width(); ++x)
+            if (row[x] == white && random() % 10 == 0)
+                row[x] = white & 0x00ffffffu;
+    }
     const std::vector<bool> component = white_component(maze, start);
     for (const BrushStyle style : {BrushStyle::Solid, BrushStyle::FDiagonal, BrushStyle::Cross}) {
         Canvas canvas(size.width(), size.height());
@@ -326,8 +335,10 @@ void TestFloodFill::fill_paints_the_component_and_notes_its_box() {
                 const bool inside = component[std::size_t(y) * size.width() + x];
                 if (inside)
                     box |= QRect(x, y, 1, 1);
-                const QRgb expected = inside && brush_paints(style, x, y) ? red : maze.pixel(x, y);
-                if (canvas.pixel(x, y) != expected)
+                const QRgb was = reinterpret_cast<const QRgb*>(maze.constScanLine(y))[x];
+                const QRgb now = reinterpret_cast<const QRgb*>(
+                    std::as_const(canvas).image().constScanLine(y))[x];
+                if (now != (inside && brush_paints(style, x, y) ? red : was))
                     QFAIL(qPrintable(
                         QString("brush %1, pixel (%2, %3)").arg(int(style)).arg(x).arg(y)));
             }

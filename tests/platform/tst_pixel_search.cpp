@@ -2,7 +2,8 @@
 // value: every way of searching the processor can run gives the answer of
 // a plain pixel-by-pixel loop, at every place the wide registers split a
 // row (8 and 32 pixels), whatever the alpha bytes. The same for the search
-// that paints the run it passes with an 8-pixel pattern.
+// that paints the run of one exact pixel value it passes with an 8-pixel
+// pattern.
 
 #include "platform/pixel_search.h"
 
@@ -26,13 +27,14 @@ int first_plainly(const std::vector<QRgb>& row, int from, QRgb rgb, bool matchin
     return width;
 }
 
-// What a plain loop paints of the run from `from` on, and where the run ends.
-int paint_plainly(std::vector<QRgb>& row, int from, QRgb rgb, std::uint8_t pattern, QRgb paint) {
-    const int end = first_plainly(row, from, rgb, false);
-    for (int x = from; x < end; ++x)
+// What a plain loop paints of the run of exactly `pixel` from `from` on,
+// and where the run ends.
+int paint_plainly(std::vector<QRgb>& row, int from, QRgb pixel, std::uint8_t pattern, QRgb paint) {
+    int x = from;
+    for (; x < static_cast<int>(row.size()) && row[static_cast<std::size_t>(x)] == pixel; ++x)
         if ((pattern >> (x & 7) & 1u) != 0)
-            row[static_cast<std::size_t>(x)] = paint | 0xff000000u;
-    return end;
+            row[static_cast<std::size_t>(x)] = paint;
+    return x;
 }
 
 } // namespace
@@ -149,17 +151,17 @@ void TestPixelSearch::every_paint_agrees_with_a_plain_loop_data() {
     QTest::newRow("none") << 0x00;
 }
 
-// Rows of random runs of white, white of another alpha and grey, placed at
-// each of the eight pixel offsets from a 32-byte boundary (where the wide
-// painting starts its steps), painted from random places; the paint
-// colour's alpha byte is 0 and must come out as 0xff.
+// Rows of random runs of white, white of another alpha byte (which ends a
+// run) and grey, placed at each of the eight pixel offsets from a 32-byte
+// boundary (where the wide painting starts its steps), painted from random
+// places. The white pixels after the row must stay as they are.
 void TestPixelSearch::every_paint_agrees_with_a_plain_loop() {
     QFETCH(int, pattern);
-    const QRgb white = 0xffffffffu, paint = 0x00c81e28u;
+    const QRgb white = 0xffffffffu, paint = 0xffc81e28u;
     const QRgb palette[] = {white, 0x00ffffffu, 0xff808080u};
     std::mt19937 random(static_cast<unsigned>(pattern) + 5);
-    constexpr int most = 300;
-    alignas(32) QRgb buffer[most + 8];
+    constexpr int most = 300, after = 70;
+    alignas(32) QRgb buffer[most + 8 + after];
     for (int round = 0; round < 400; ++round) {
         const int width = std::uniform_int_distribution<int>(0, most)(random);
         std::vector<QRgb> row;
@@ -174,11 +176,13 @@ void TestPixelSearch::every_paint_agrees_with_a_plain_loop() {
         const int from = std::uniform_int_distribution<int>(0, std::min(width, 20))(random);
         std::vector<QRgb> expected = row;
         const int end = paint_plainly(expected, from, white, std::uint8_t(pattern), paint);
-        for (const MatchingPaint painting : matching_paints()) {
+        expected.insert(expected.end(), after, white);
+        for (const EqualRunPainter painter : equal_run_painters()) {
+            std::fill(std::begin(buffer), std::end(buffer), white);
             std::copy(row.begin(), row.end(), buffer + offset);
-            QCOMPARE(painting(buffer + offset, from, width, white, std::uint8_t(pattern), paint),
+            QCOMPARE(painter(buffer + offset, from, width, white, std::uint8_t(pattern), paint),
                      end);
-            QCOMPARE(std::vector<QRgb>(buffer + offset, buffer + offset + width), expected);
+            QCOMPARE(std::vector<QRgb>(buffer + offset, buffer + offset + width + after), expected);
         }
     }
 }
