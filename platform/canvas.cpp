@@ -85,12 +85,12 @@ void Canvas::paint_thin_line(QPoint from, QPoint to) {
         end = line.at(last);
     }
     note_change_within(start, end);
-    const qsizetype row_step = image_.bytesPerLine() / qsizetype(sizeof(QRgb));
+    const WritableRows rows(image_);
     const qsizetype x_step = line.x_direction();
-    const qsizetype y_step = line.y_direction() * row_step;
+    const qsizetype y_step = line.y_direction() * rows.step;
     const qsizetype major_step = line.x_major() ? x_step : y_step;
     const qsizetype minor_step = line.x_major() ? y_step : x_step;
-    QRgb* pixel = row_of(image_, start.y()) + start.x();
+    QRgb* pixel = rows.row(start.y()) + start.x();
     ThinLine::Walk walk = line.walk_from(first);
     const bool solid = dash_lengths(pen.style).empty();
     const auto paint_steps = [&](auto paint) {
@@ -153,10 +153,9 @@ void Canvas::paint_thin_rectangle(int left, int top, int right, int bottom) {
     const bool right_edge = right > left && right >= 0 && right < width;
     const BrushPattern pattern(brush.style);
     // The rows through one pointer: scanLine() asks whether to detach each time.
-    QRgb* const bits = row_of(image_, 0);
-    const qsizetype row_step = image_.bytesPerLine() / qsizetype(sizeof(QRgb));
+    const WritableRows rows(image_);
     for (int y = inner_top; y <= inner_bottom; ++y) {
-        QRgb* pixels = bits + y * row_step;
+        QRgb* pixels = rows.row(y);
         if (left_edge)
             paint_pixel(pixels[left], pen.colour, pen.mode);
         if (right_edge)

@@ -19,44 +19,46 @@ constexpr QRgb rgb_bits = 0x00ffffffu;
 // What a fill paints into the runs it finds, and how far it has painted
 // each while reading it.
 struct RunPaint {
-    QRgb* bits; // the bitmap's own memory, written
+    WritableRows rows;
     BrushPattern pattern;
     QRgb colour;
-    std::vector<int> painted_ends; // for each run found, in the order found
+    // For each run found, in the order found (the order of RowRuns' runs).
+    std::vector<int> painted_ends;
 };
 
-// Reads the rows of a Format_RGB32 bitmap through its own memory. A reader
-// that fills paints each run while it reads it: the pixels are then in the
-// processor's registers, and painting costs hardly more than reading. It
-// cannot know yet whether the run belongs to the area, so it paints every
-// run of the row, and settle() gives the pixels of the runs the area does
-// not reach back. Only pixels that are exactly the opaque colour are
-// painted while reading, so that giving them back is exact; a run's pixels
-// from the first of another alpha byte on wait for settle().
+// Reads the rows of a Format_RGB32 bitmap through its own memory, and finds
+// the runs of pixels of the area's colour.
+//
+// A reader that fills also paints each run while it reads it: the pixels
+// are then in the processor's caches (with AVX2, in its registers), and
+// painting costs hardly more than reading. It cannot know yet whether the
+// run belongs to the area; settle() later paints the rest of the runs that
+// do and gives the pixels of the others back. So that giving back is exact,
+// a run is painted while read only as far as its pixels are exactly the
+// opaque colour; from the first of another alpha byte on it waits for
+// settle().
 class RowReader {
   public:
     RowReader(const QImage& image, QRgb colour)
-        : bits_(reinterpret_cast<const QRgb*>(image.constBits())),
-          row_step_(image.bytesPerLine() / qsizetype(sizeof(QRgb))), width_(image.width()),
-          colour_(colour) {}
+        : RowReader(reinterpret_cast<const QRgb*>(image.constBits()),
+                    image.bytesPerLine() / qsizetype(sizeof(QRgb)), image.width(), colour) {}
 
     RowReader(QImage& image, QRgb colour, const BrushPattern& pattern, QRgb paint)
-        : RowReader(std::as_const(image), colour) {
-        paint_ = RunPaint{reinterpret_cast<QRgb*>(image.bits()), pattern, opaque(paint), {}};
-        bits_ = paint_->bits;
-    }
+        : RowReader(RunPaint{WritableRows(image), pattern, opaque(paint), {}}, image.width(),
+                    colour) {}
 
-    // Appends the runs of row y whose pixels have the colour, left to right.
+    // Appends the runs of row y whose pixels have the colour, left to right;
+    // a reader that fills paints them as far as it may.
     void find_runs(int y, std::vector<Span>& runs) {
         const QRgb* pixels = bits_ + y * row_step_;
         for (int x = first_pixel(pixels, 0, width_, colour_, true); x < width_;) {
-            int end = x + 1;
+            int searched_to = x + 1;
             if (paint_) {
-                end = paint_while_equal(paint_->bits + y * row_step_, x, width_, opaque(colour_),
-                                        paint_->pattern.row(y), paint_->colour);
-                paint_->painted_ends.push_back(end);
+                searched_to = paint_while_equal(paint_->rows.row(y), x, width_, opaque(colour_),
+                                                paint_->pattern.row(y), paint_->colour);
+                paint_->painted_ends.push_back(searched_to);
             }
-            end = first_pixel(pixels, end, width_, colour_, false);
+            const int end = first_pixel(pixels, searched_to, width_, colour_, false);
             runs.push_back({y, x, end - 1});
             x = first_pixel(pixels, end + 1, width_, colour_, true);
         }
@@ -68,7 +70,7 @@ class RowReader {
     void settle(std::size_t found, const Span& run, bool in_area) {
         if (!paint_)
             return;
-        QRgb* const row = paint_->bits + run.y * row_step_;
+        QRgb* const row = paint_->rows.row(run.y);
         const int painted_end = paint_->painted_ends[found];
         if (in_area)
             paint_pattern_row(row, painted_end, run.right, paint_->pattern.row(run.y),
@@ -79,6 +81,14 @@ class RowReader {
     }
 
   private:
+    RowReader(const QRgb* bits, qsizetype row_step, int width, QRgb colour)
+        : bits_(bits), row_step_(row_step), width_(width), colour_(colour) {}
+
+    RowReader(const RunPaint& paint, int width, QRgb colour)
+        : RowReader(paint.rows.bits, paint.rows.step, width, colour) {
+        paint_ = paint;
+    }
+
     const QRgb* bits_;
     qsizetype row_step_;
     int width_;

@@ -30,6 +30,19 @@ inline void fill_pixels(QRgb* pixels, std::size_t count, QRgb colour) {
         std::fill(pixels, pixels + count, colour);
 }
 
+// A bitmap's rows, written through its own memory. bits() is called first
+// (the members' order): it detaches a shared bitmap, and the copy may have
+// rows of another length than the bitmap it was made from.
+struct WritableRows {
+    explicit WritableRows(QImage& image)
+        : bits(reinterpret_cast<QRgb*>(image.bits())),
+          step(image.bytesPerLine() / qsizetype(sizeof(QRgb))) {}
+    QRgb* row(int y) const { return bits + y * step; }
+
+    QRgb* bits;
+    qsizetype step; // in pixels
+};
+
 // Pixels left..right of `pixels` that the 8-pixel row pattern `row` marks.
 inline void paint_pattern_row(QRgb* pixels, int left, int right, std::uint8_t row, QRgb colour,
                               PenMode mode) {

@@ -51,8 +51,8 @@ int first_in_words(const QRgb* pixels, int from, int width, QRgb rgb, bool match
     return first_one_by_one(pixels, from, width, rgb, matching);
 }
 
-// Pixel by pixel: for processors without wide registers, and for the
-// pixels before a 32-byte boundary and after the last step of 64.
+// Pixel by pixel: on processors without AVX2, and for the pixels before a
+// 32-byte boundary and after the last step of eight.
 int paint_one_by_one(QRgb* pixels, int from, int width, QRgb pixel, std::uint8_t pattern,
                      QRgb paint) {
     for (; from < width && pixels[from] == pixel; ++from)

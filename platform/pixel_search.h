@@ -1,6 +1,7 @@
 #pragma once
 // Searching a row of 32-bit pixels for the first one that has, or has not,
-// a given RGB value: the inner loop of the flood fill's row scan.
+// a given RGB value, and painting a run while searching for its end: the
+// inner loops of the flood fill's row scan.
 
 #include <QRgb>
 #include <cstdint>

@@ -7,6 +7,7 @@
 
 #include <QtTest>
 #include <climits>
+#include <vector>
 
 using namespace kx;
 using namespace kx::test;
@@ -35,6 +36,8 @@ class TestCanvasPixels : public QObject {
     void bad_sizes_give_an_empty_canvas_data();
     void bad_sizes_give_an_empty_canvas();
     void replaced_image_of_another_format_is_drawn_on();
+    void replaced_image_of_longer_rows_is_drawn_on_data();
+    void replaced_image_of_longer_rows_is_drawn_on();
 };
 
 void TestCanvasPixels::new_canvas_is_white() {
@@ -162,6 +165,37 @@ void TestCanvasPixels::replaced_image_of_another_format_is_drawn_on() {
     const QStringList expected{"#####", "#RBR#", "#RRR#", "#####"};
     QCOMPARE(art(canvas), expected);
     QCOMPARE(canvas.image().format(), QImage::Format_RGB32);
+}
+
+void TestCanvasPixels::replaced_image_of_longer_rows_is_drawn_on_data() {
+    QTest::addColumn<int>("drawing");
+    QTest::newRow("flood fill") << 0;
+    QTest::newRow("thin line") << 1;
+    QTest::newRow("rectangle") << 2;
+}
+
+// An image over read-only memory with rows longer than its width: the first
+// drawing copies it into a bitmap of its own, whose rows have the usual
+// length, and must walk the rows of the copy.
+void TestCanvasPixels::replaced_image_of_longer_rows_is_drawn_on() {
+    QFETCH(int, drawing);
+    constexpr int width = 40, height = 30, row_length = width + 24;
+    const std::vector<QRgb> memory(std::size_t(row_length) * height, white);
+    Canvas canvas(width, height), plain(width, height);
+    canvas.image() = QImage(reinterpret_cast<const uchar*>(memory.data()), width, height,
+                            row_length * qsizetype(sizeof(QRgb)), QImage::Format_RGB32);
+    for (Canvas* each : {&canvas, &plain}) {
+        each->brush = Brush{red, BrushStyle::DiagCross};
+        if (drawing == 0)
+            each->flood_fill(20, 15, white);
+        else if (drawing == 1) {
+            each->move_to(0, 0);
+            each->line_to(width, height);
+        } else
+            each->rectangle(2, 2, width - 2, height - 2);
+    }
+    QVERIFY(canvas.image() == plain.image());
+    QVERIFY(memory == std::vector<QRgb>(memory.size(), white));
 }
 
 QTEST_APPLESS_MAIN(TestCanvasPixels)

@@ -33,6 +33,8 @@ class TestFloodFill : public QObject {
     void fill_of_nothing_keeps_a_shared_bitmap_shared();
     void area_is_the_component_a_search_finds_data();
     void area_is_the_component_a_search_finds();
+    void long_runs_beside_the_area_keep_their_bytes_data();
+    void long_runs_beside_the_area_keep_their_bytes();
     void fill_paints_the_component_and_notes_its_box_data();
     void fill_paints_the_component_and_notes_its_box();
 };
@@ -297,6 +299,39 @@ void TestFloodFill::area_is_the_component_a_search_finds() {
         }
     }
     QVERIFY(covered == component);
+}
+
+void TestFloodFill::long_runs_beside_the_area_keep_their_bytes_data() {
+    QTest::addColumn<BrushStyle>("style");
+    QTest::newRow("solid") << BrushStyle::Solid;
+    QTest::newRow("horizontal: most rows mark nothing") << BrushStyle::Horizontal;
+    QTest::newRow("diagonal cross") << BrushStyle::DiagCross;
+}
+
+// A wall splits a white picture: every row holds a long run of the area and
+// one beside it, which the fill paints while reading and must give back,
+// white of another alpha byte (every 97th pixel) included.
+void TestFloodFill::long_runs_beside_the_area_keep_their_bytes() {
+    QFETCH(BrushStyle, style);
+    constexpr int width = 700, height = 300, wall = 300;
+    Canvas canvas(width, height);
+    QImage& image = canvas.image();
+    for (int y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < width; ++x)
+            row[x] = x == wall ? black : (y * width + x) % 97 == 0 ? white & 0x00ffffffu : white;
+    }
+    const QImage before = image.copy();
+    canvas.brush = Brush{red, style};
+    canvas.flood_fill(10, 10, white);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const QRgb was = reinterpret_cast<const QRgb*>(before.constScanLine(y))[x];
+            const QRgb now =
+                reinterpret_cast<const QRgb*>(std::as_const(canvas).image().constScanLine(y))[x];
+            if (now != (x < wall && brush_paints(style, x, y) ? red : was))
+                QFAIL(qPrintable(QString("pixel (%1, %2)").arg(x).arg(y)));
+        }
 }
 
 void TestFloodFill::fill_paints_the_component_and_notes_its_box_data() {
